@@ -1,0 +1,32 @@
+#include "kwerdalapplication.h"
+
+#include "kwerdalerror.h"
+
+#include <QMessageBox>
+
+KwerdalApplication::KwerdalApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(applicationTitle());
+    setApplicationDisplayName(applicationTitle());
+}
+
+bool KwerdalApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const KwerdalError &e) {
+        showErrorDialog(e.message());
+    } catch (const std::exception &e) {
+        showErrorDialog(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void KwerdalApplication::showErrorDialog(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorDialogText(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("errordialog"));
+    box.exec();
+}
