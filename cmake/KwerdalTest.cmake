@@ -1,18 +1,26 @@
-# kwerdal_add_test(name [GUI] SOURCES files...)
+# kwerdal_add_test(name [GUI] [SOURCES files...] [LIBS libs...] [ENV VAR=value...])
 # Registers one Qt Test binary built from tests/<folder>/<name>.cpp (or the given sources).
-# GUI tests link the window library; every test runs offscreen with its own temporary folders.
+# GUI tests link the window library and the window test helpers. Every test runs offscreen; the
+# program's timers run a hundred times faster and its web site is a closed local port unless ENV
+# says otherwise.
 function(kwerdal_add_test name)
-  cmake_parse_arguments(KT "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(KT "GUI" "" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT KT_SOURCES)
     set(KT_SOURCES ${name}.cpp)
   endif()
   add_executable(${name} ${KT_SOURCES})
   target_link_libraries(${name} PRIVATE kwerdal_data kwerdal_testsupport Qt6::Test ${KT_LIBS})
   if(KT_GUI)
-    target_link_libraries(${name} PRIVATE kwerdal_ui)
+    target_link_libraries(${name} PRIVATE kwerdal_ui kwerdal_guitestsupport)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KWERDAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 600)
+  set(env "QT_QPA_PLATFORM=offscreen" "KWERDAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT "${KT_ENV}" MATCHES "KWERDAL_TIME_SCALE=")
+    list(APPEND env "KWERDAL_TIME_SCALE=0.01")
+  endif()
+  if(NOT "${KT_ENV}" MATCHES "KWERDAL_SITE=")
+    list(APPEND env "KWERDAL_SITE=http://127.0.0.1:9")
+  endif()
+  list(APPEND env ${KT_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

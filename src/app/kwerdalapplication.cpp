@@ -11,6 +11,11 @@ KwerdalApplication::KwerdalApplication(int &argc, char **argv)
     setApplicationDisplayName(applicationTitle());
 }
 
+void KwerdalApplication::prepare()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 bool KwerdalApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

@@ -11,6 +11,10 @@ class KwerdalApplication : public QApplication
 public:
     KwerdalApplication(int &argc, char **argv);
 
+    // What must be settled before the application object exists (the web views share one
+    // graphics context).
+    static void prepare();
+
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The standard error dialog: error icon, the application title, the message with its full

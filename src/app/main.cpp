@@ -1,10 +1,13 @@
+#include "forms.h"
 #include "kwerdalapplication.h"
-#include "tform1.h"
 
 int main(int argc, char *argv[])
 {
+    KwerdalApplication::prepare();
     KwerdalApplication app(argc, argv);
-    TForm1 form;
-    form.showMaximized();
-    return app.exec();
+    createApplicationWindows();
+    showMainWindow();
+    const int code = app.exec();
+    destroyApplicationWindows();
+    return code;
 }

@@ -1,0 +1,105 @@
+// Choosing the licence category, and going back to choose another.
+
+#include "category.h"
+#include "dialogs.h"
+#include "learningpage.h"
+#include "palette.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "repeatlist.h"
+#include "startpage.h"
+#include "testpage.h"
+#include "tform1.h"
+#include "userdata.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+void TForm1::AdvSmoothButton24Click()
+{
+    chooseCategory('A');
+}
+
+void TForm1::AdvSmoothButton25Click()
+{
+    chooseCategory('B');
+}
+
+void TForm1::AdvSmoothButton26Click()
+{
+    chooseCategory('C');
+}
+
+void TForm1::AdvSmoothButton27Click()
+{
+    chooseCategory('D');
+}
+
+void TForm1::AdvSmoothButton28Click()
+{
+    chooseCategory('T');
+}
+
+void TForm1::chooseCategory(char letter)
+{
+    const QString kategoria(QLatin1Char{letter});
+    m_state.kategoria = kategoria;
+    PageControl1->setCurrentWidget(TabSheet2);
+    for (char other : {'A', 'B', 'C', 'D', 'T'})
+        TabSheet1->categoryButton(other)->setEnabled(other != letter);
+    TabSheet5->pktylabel->clear();
+    setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - Kategoria ") + kategoria);
+    leftpanel->setVisible(true);
+
+    TabSheet2->dopowtorkilistbox1->clear();
+    const QString repeatFile = UserDataFolder() + repeatFileName(kategoria);
+    if (QFileInfo::exists(repeatFile)) {
+        const RepeatListFile list = loadRepeatList(repeatFile);
+        TabSheet2->setRepeatEntries(list.entries);
+        m_state.repeatListEncoding = list.encoding;
+    }
+
+    m_state.pytanie = readLastQuestion(kategoria);
+    TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
+    for (QPlainTextEdit *memo :
+         {TabSheet2->Memo2, TabSheet2->Memo3, TabSheet2->memoodpa, TabSheet2->memoodpb, TabSheet2->memoodpc})
+        memo->clear();
+    for (PictureButton *button : {TabSheet2->AdvSmoothButton32, TabSheet2->AdvSmoothButton33, TabSheet2->AdvSmoothButton34,
+                                  TabSheet2->AdvSmoothButton35, TabSheet2->AdvSmoothButton36})
+        button->setColor(Palette::skyBlue());
+    TabSheet2->odplabel->clear();
+    m_state.canadd = false;
+    menubuttonscolor();
+    AdvSmoothButton31->setColor(Palette::lightYellow());
+    TabSheet2->Label1->setText(QStringLiteral("kategoria ") + kategoria);
+    TabSheet2->Label1->show();
+    TabSheet2->Panel1->hide();
+    TabSheet2->ImageTest->show();
+    TabSheet2->numer->setValue(m_state.pytanie);
+    TabSheet5->gwiazdki();
+}
+
+void TForm1::AdvSmoothButton41Click()
+{
+    if (m_state.testtrwa) {
+        if (!askYesNo(this, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
+            return;
+        endRunningTest();
+        m_state.testtrwa = false;
+        TabSheet5->nowytest->setBadgeVisible(false);
+    }
+    PageControl1->setCurrentWidget(TabSheet1);
+    leftpanel->hide();
+    menubuttonscolor();
+    AdvSmoothButton41->setColor(Palette::lightYellow());
+    savebox();
+    MediaPlayer1->stop();
+    MediaPlayer1->setSource(QUrl());
+    TabSheet5->klin();
+}

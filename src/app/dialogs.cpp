@@ -1,0 +1,28 @@
+#include "dialogs.h"
+
+#include <QMessageBox>
+
+namespace {
+
+int run(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QStringLiteral("Kwerdal"), text, buttons, parent);
+    return box.exec();
+}
+
+} // namespace
+
+bool askYesNo(QWidget *parent, const QString &text)
+{
+    return run(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void tellOk(QWidget *parent, const QString &text)
+{
+    run(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void tellInformation(QWidget *parent, const QString &text)
+{
+    run(parent, QMessageBox::Information, text, QMessageBox::Ok);
+}

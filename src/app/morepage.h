@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class PictureButton;
+class TForm1;
+
+// The page "Więcej": statistics, the update window and the about window.
+class MorePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MorePage(TForm1 &form);
+
+    PictureButton *statystykibutton = nullptr;
+    PictureButton *AdvSmoothButton74 = nullptr; // "Aktualizacje"
+    PictureButton *AdvSmoothButton75 = nullptr; // "O programie"
+};

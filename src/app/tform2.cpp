@@ -1,0 +1,51 @@
+#include "tform2.h"
+
+#include "artwork.h"
+#include "picturebox.h"
+#include "timescale.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFixedSize(751, 462);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setScaledContents(true);
+    if (Image1->load(artworkPath(QStringLiteral("splash.png")))) {
+        // The key colour cuts the window into the shape of the picture.
+        const QPixmap shape = Image1->pixmap().scaled(size());
+        setMask(shape.createMaskFromColor(transparencyKey(), Qt::MaskInColor));
+    }
+
+    Label1 = new QLabel(QStringLiteral("kategoria A"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont font(QStringLiteral("Georgia"));
+    font.setPixelSize(24);
+    Label1->setFont(font);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); background: transparent;"));
+    Label1->move(376, 280);
+    Label1->adjustSize();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(scaledInterval(1000));
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    Timer1->start();
+}
+
+void TForm2::Timer1Timer()
+{
+    Timer1->stop();
+    accept();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QSpinBox;
+class QTimer;
+class CaptionLabel;
+class PictureBox;
+class PictureButton;
+class SmoothProgressBar;
+class TwoStateSwitch;
+class TForm1;
+struct RunState;
+
+// The learning page: the question on screen with its picture or film, its answers, the
+// navigation by number, and the repeat list.
+class LearningPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LearningPage(TForm1 &form);
+
+    // Media area
+    PictureBox *ImageTest = nullptr;
+    QWidget *Panel1 = nullptr;
+    PictureButton *rewind = nullptr;
+    PictureButton *replay = nullptr;
+
+    // Basic question
+    QWidget *paneltaknie = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    PictureButton *AdvSmoothButton32 = nullptr; // "TAK"
+    PictureButton *AdvSmoothButton33 = nullptr; // "NIE"
+
+    // Specialist question
+    QWidget *panelabc = nullptr;
+    QPlainTextEdit *Memo3 = nullptr;
+    QPlainTextEdit *memoodpa = nullptr;
+    QPlainTextEdit *memoodpb = nullptr;
+    QPlainTextEdit *memoodpc = nullptr;
+    PictureButton *AdvSmoothButton34 = nullptr; // "A"
+    PictureButton *AdvSmoothButton35 = nullptr; // "B"
+    PictureButton *AdvSmoothButton36 = nullptr; // "C"
+
+    // Navigation
+    QGroupBox *GroupBox1 = nullptr;
+    PictureButton *AdvSmoothButton29 = nullptr; // previous
+    PictureButton *AdvSmoothButton30 = nullptr; // next
+    QLineEdit *numeredit = nullptr;
+    QLabel *Label5 = nullptr;
+    PictureButton *sprawdzbutton = nullptr;
+    QCheckBox *autoCheckBox = nullptr;
+    QSpinBox *numer = nullptr;
+    SmoothProgressBar *AdvSmoothProgressBar1 = nullptr;
+    PictureButton *AdvSmoothButton78 = nullptr; // "pyt. specjalistyczne"
+    QLabel *odplabel = nullptr;
+    QLabel *Label1 = nullptr; // the category, "kategoria A"
+    QPlainTextEdit *Memo1 = nullptr; // the resize log; never shown
+
+    // Repeat list
+    QGroupBox *GroupBox2 = nullptr;
+    QListWidget *dopowtorkilistbox1 = nullptr;
+    TwoStateSwitch *AdvSmoothSlider1 = nullptr;
+    PictureButton *AdvSmoothButton77 = nullptr; // " Powtórka"
+    QMenu *PopupMenu1 = nullptr;
+    QAction *usun = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Informacjaooknie1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *WczWyczpowtrk1 = nullptr;
+
+    QTimer *Timer5 = nullptr;
+    QTimer *Timer7 = nullptr;
+    QTimer *Timer8 = nullptr;
+
+    // The repeat list as it stands in the list box.
+    QStringList repeatEntries() const;
+    void setRepeatEntries(const QStringList &entries);
+
+private:
+    void buildMediaArea();
+    void buildAnswerPanels();
+    void buildNavigation();
+    void buildRepeatList();
+
+    TForm1 &m_form;
+    RunState &m_state;
+};

@@ -1,0 +1,54 @@
+#include "tmsgform.h"
+
+#include "artwork.h"
+#include "picturebox.h"
+#include "timescale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+Tmsgform::Tmsgform(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("msgform"));
+    setFixedSize(126, 116);
+    setStyleSheet(QStringLiteral("background: white;"));
+    setWindowOpacity(120.0 / 255.0);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    imagetak = new PictureBox(this);
+    imagetak->setObjectName(QStringLiteral("imagetak"));
+    imagetak->setGeometry(10, 5, 105, 105);
+    imagetak->setScaledContents(true);
+    imagetak->load(artworkPath(QStringLiteral("tak.png")));
+
+    imagenie = new PictureBox(this);
+    imagenie->setObjectName(QStringLiteral("imagenie"));
+    imagenie->setGeometry(26, 21, 73, 73);
+    imagenie->setScaledContents(true);
+    imagenie->load(artworkPath(QStringLiteral("nie.png")));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(scaledInterval(800));
+    connect(Timer1, &QTimer::timeout, this, &Tmsgform::Timer1Timer);
+}
+
+void Tmsgform::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void Tmsgform::FormActivate()
+{
+    Timer1->start();
+}
+
+void Tmsgform::Timer1Timer()
+{
+    Timer1->stop();
+    close();
+}

@@ -1,0 +1,260 @@
+#include "forms.h"
+#include "guisupport.h"
+#include "kwerdalapplication.h"
+#include "kwerdalerror.h"
+#include "learningpage.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "sandbox.h"
+#include "testpage.h"
+#include "tform1.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestCategoryChoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void choosingA_data();
+    void choosingA();
+    void pageIsResetForTheCategory();
+    void storedNumberEqualToCurrentShowsNothing();
+    void unreadableRepeatListStopsTheChoice();
+    void starsShowTheHistory_data();
+    void starsShowTheHistory();
+    void changeCategory_data();
+    void changeCategory();
+    void changeCategorySavesToTheOldCategory();
+
+private:
+    template<typename T>
+    T *find(const char *name)
+    {
+        T *object = Form1->findChild<T *>(QLatin1String(name));
+        if (!object)
+            qFatal("no %s", name);
+        return object;
+    }
+
+    std::unique_ptr<Sandbox> m_sandbox;
+};
+
+void TestCategoryChoice::init()
+{
+    m_sandbox = std::make_unique<Sandbox>();
+    createApplicationWindows();
+}
+
+void TestCategoryChoice::cleanup()
+{
+    destroyApplicationWindows();
+    m_sandbox.reset();
+}
+
+void TestCategoryChoice::choosingA_data()
+{
+    QTest::addColumn<QByteArray>("stats");
+    QTest::addColumn<QByteArray>("repeatList");
+    QTest::addColumn<int>("pytanie");
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("fresh profile") << QByteArray() << QByteArray() << 1 << 1 << QStringList{};
+    QTest::newRow("stored position and list") << QByteArray("[last]\r\npytanie=845\r\n") << QByteArray("12\r\n7\r\n12")
+                                              << 845 << 845 << QStringList{"12", "7", "12"};
+    QTest::newRow("position not a number") << QByteArray("[last]\r\npytanie=abc\r\n") << QByteArray("") << 1 << 1
+                                           << QStringList{};
+    QTest::newRow("position above the bank") << QByteArray("[last]\r\npytanie=2000\r\n") << QByteArray() << 2000 << 1463
+                                             << QStringList{};
+}
+
+void TestCategoryChoice::choosingA()
+{
+    QFETCH(QByteArray, stats);
+    QFETCH(QByteArray, repeatList);
+    QFETCH(int, pytanie);
+    QFETCH(int, numer);
+    QFETCH(QStringList, entries);
+    if (!stats.isNull())
+        writeBytes(m_sandbox->userFile("statsa.ini"), stats);
+    if (!repeatList.isNull())
+        writeBytes(m_sandbox->userFile("repeat-a.txt"), repeatList);
+    QSignalSpy changes(find<QSpinBox>("numer"), &QSpinBox::valueChanged);
+
+    clickButton(Form1, "AdvSmoothButton24");
+
+    const RunState &s = Form1->state();
+    QCOMPARE(s.kategoria, QStringLiteral("A"));
+    QCOMPARE(find<QStackedWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    QVERIFY(!find<PictureButton>("AdvSmoothButton24")->isEnabled());
+    for (const char *other : {"AdvSmoothButton25", "AdvSmoothButton26", "AdvSmoothButton27", "AdvSmoothButton28"}) {
+        QVERIFY(find<PictureButton>(other)->isEnabled());
+        QVERIFY(!find<PictureButton>(other)->isVisibleTo(Form1));
+    }
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kwerdal 2013 - QRV - Kategoria A"));
+    QVERIFY(find<QWidget>("leftpanel")->isVisibleTo(Form1));
+    QCOMPARE(s.pytanie, pytanie);
+    QCOMPARE(find<QLineEdit>("numeredit")->text(), QString::number(pytanie));
+    QCOMPARE(find<QSpinBox>("numer")->value(), numer);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(Form1->TabSheet2->repeatEntries(), entries);
+    QCOMPARE(s.canadd, false);
+    QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("kategoria A"));
+    QVERIFY(find<QLabel>("Label1")->isVisibleTo(Form1));
+    QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(Form1));
+    QVERIFY(find<QWidget>("ImageTest")->isVisibleTo(Form1));
+    QCOMPARE(find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
+    QCOMPARE(find<PictureButton>("AdvSmoothButton37")->color(), QColor(166, 202, 240));
+}
+
+void TestCategoryChoice::pageIsResetForTheCategory()
+{
+    auto *page = Form1->TabSheet2;
+    page->Memo2->setPlainText("stare pytanie");
+    page->memoodpb->setPlainText("stara odpowiedź");
+    page->odplabel->setText("x");
+    page->AdvSmoothButton35->setColor(QColor(255, 255, 128));
+    page->dopowtorkilistbox1->addItem("99");
+    Form1->TabSheet5->pktylabel->setText("3 pkt");
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    QCOMPARE(page->Memo2->toPlainText(), QString());
+    QCOMPARE(page->memoodpb->toPlainText(), QString());
+    QCOMPARE(page->odplabel->text(), QString());
+    QCOMPARE(page->AdvSmoothButton35->color(), QColor(166, 202, 240));
+    QCOMPARE(page->dopowtorkilistbox1->count(), 0);
+    QCOMPARE(Form1->TabSheet5->pktylabel->text(), QString());
+}
+
+void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
+{
+    writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=12\r\n");
+    find<QSpinBox>("numer")->setValue(12);
+    QSignalSpy changes(find<QSpinBox>("numer"), &QSpinBox::valueChanged);
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(Form1->state().pytanie, 12);
+}
+
+void TestCategoryChoice::unreadableRepeatListStopsTheChoice()
+{
+    QDir(m_sandbox->userFolder()).mkdir("repeat-a.txt");
+    writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=845\r\n");
+    QVERIFY_THROWS_EXCEPTION(KwerdalError, Form1->AdvSmoothButton24Click());
+    QCOMPARE(Form1->state().kategoria, QStringLiteral("A"));
+    QCOMPARE(Form1->state().pytanie, 0); // the steps after loading the list were not carried out
+    QCOMPARE(find<QSpinBox>("numer")->value(), 0);
+}
+
+void TestCategoryChoice::starsShowTheHistory_data()
+{
+    QTest::addColumn<QByteArray>("stats");
+    QTest::addColumn<QStringList>("stars");
+    const QString red = "redstar.png", green = "greenstar.png", grey = "greystar.png", before = "before";
+    QTest::newRow("five results") << QByteArray("[stats]\r\nwyniki=10100\r\n")
+                                  << QStringList{green, red, green, red, red};
+    QTest::newRow("nothing stored: one red star") << QByteArray() << QStringList{red, before, before, before, before};
+    QTest::newRow("places without a result") << QByteArray("[stats]\r\nwyniki=22222\r\n")
+                                             << QStringList{grey, grey, grey, grey, grey};
+    QTest::newRow("short and odd values shown as far as they go")
+        << QByteArray("[stats]\r\nwyniki=1x\r\n") << QStringList{green, before, before, before, before};
+    QTest::newRow("longer value: first five") << QByteArray("[stats]\r\nwyniki=0000011\r\n")
+                                              << QStringList{red, red, red, red, red};
+}
+
+void TestCategoryChoice::starsShowTheHistory()
+{
+    QFETCH(QByteArray, stats);
+    QFETCH(QStringList, stars);
+    for (const char *star : {"redstar.png", "greenstar.png", "greystar.png", "before.png"}) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QDir().mkpath(m_sandbox->path("obrazki_trelka"));
+        QVERIFY(image.save(m_sandbox->path(QStringLiteral("obrazki_trelka/") + star)));
+    }
+    for (int k = 1; k <= 5; ++k)
+        QVERIFY(find<PictureBox>(qPrintable(QStringLiteral("starimage%1").arg(k)))
+                    ->load(m_sandbox->path("obrazki_trelka/before.png")));
+    if (!stats.isNull())
+        writeBytes(m_sandbox->userFile("statsa.ini"), stats);
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    for (int k = 1; k <= 5; ++k) {
+        const QString source = find<PictureBox>(qPrintable(QStringLiteral("starimage%1").arg(k)))->source();
+        QCOMPARE(source, QDir::currentPath() + "/obrazki_trelka/" + stars.at(k - 1)
+                             + (stars.at(k - 1) == "before" ? ".png" : ""));
+    }
+}
+
+void TestCategoryChoice::changeCategory_data()
+{
+    QTest::addColumn<bool>("testRunning");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no test") << false << false;
+    QTest::newRow("test running, answered No") << true << false;
+    QTest::newRow("test running, answered Yes") << true << true;
+}
+
+void TestCategoryChoice::changeCategory()
+{
+    QFETCH(bool, testRunning);
+    QFETCH(bool, yes);
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    invokeHandler(Form1, "AdvSmoothButton37Click");
+    Form1->state().testtrwa = testRunning;
+    Form1->state().punktow = 40;
+    Form1->TabSheet5->nowytest->setBadgeVisible(testRunning);
+    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    SeenMessageBox *box = testRunning ? answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
+
+    invokeHandler(Form1, "AdvSmoothButton41Click");
+
+    if (box) {
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("Kwerdal"));
+        QCOMPARE(box->text, QStringLiteral("Przerwać test i przejść do wyboru kategorii?"));
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+    }
+    const bool changed = !testRunning || yes;
+    auto *pages = find<QStackedWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), changed ? QStringLiteral("TabSheet1") : QStringLiteral("TabSheet5"));
+    QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(Form1), !changed);
+    QCOMPARE(saves.count(), changed ? 1 : 0);
+    QCOMPARE(Form1->state().testtrwa, testRunning && !yes);
+    QCOMPARE(Form1->TabSheet5->nowytest->badgeVisible(), testRunning && !yes);
+    QCOMPARE(Form1->state().punktow, changed ? 0 : 40);
+    QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(), changed ? QColor(255, 255, 128) : QColor(166, 202, 240));
+    QCOMPARE(Form1->state().kategoria, QStringLiteral("A")); // kept until the next choice
+}
+
+void TestCategoryChoice::changeCategorySavesToTheOldCategory()
+{
+    writeBytes(m_sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF" "5\r\n");
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    Form1->TabSheet2->dopowtorkilistbox1->addItem("1400");
+    invokeHandler(Form1, "AdvSmoothButton41Click");
+    QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF" "5\r\n1400\r\n"));
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    QCOMPARE(Form1->TabSheet2->repeatEntries(), (QStringList{"5", "1400"}));
+}
+
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestCategoryChoice test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_categorychoice.moc"

@@ -1,0 +1,83 @@
+#include "guisupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMetaMethod>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer, int triesLeft)
+{
+    QTimer::singleShot(10, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                poll(seen, answer, triesLeft - 1);
+            return;
+        }
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            seen->buttons << box->standardButton(b);
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+        else
+            box->reject();
+    });
+}
+
+std::vector<std::unique_ptr<SeenMessageBox>> &seenBoxes()
+{
+    static std::vector<std::unique_ptr<SeenMessageBox>> boxes;
+    return boxes;
+}
+
+bool hasMethod(const QObject *object, const char *name)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == name && meta->method(i).parameterCount() == 0)
+            return true;
+    return false;
+}
+
+QObject *findHandlerOwner(QObject *root, const char *handler)
+{
+    if (hasMethod(root, handler))
+        return root;
+    for (QObject *child : root->findChildren<QObject *>())
+        if (hasMethod(child, handler))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer)
+{
+    seenBoxes().push_back(std::make_unique<SeenMessageBox>());
+    SeenMessageBox *seen = seenBoxes().back().get();
+    poll(seen, answer, 1000);
+    return seen;
+}
+
+void invokeHandler(QObject *root, const char *handler)
+{
+    QObject *owner = findHandlerOwner(root, handler);
+    QVERIFY2(owner, handler);
+    QVERIFY2(QMetaObject::invokeMethod(owner, handler, Qt::DirectConnection), handler);
+}
+
+void clickButton(QObject *root, const char *name)
+{
+    auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QObject;
+
+// What a message box showed before the test answered it.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Waits (from the event loop) for the next modal message box, remembers what it shows and
+// presses `answer`. The returned object lives until the test ends.
+SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer);
+
+// Calls a handler by name on the first object under (and including) root that has it, as the
+// program's own code calls a handler: directly, even when its button is disabled. Fails the
+// test when nothing has a handler of that name.
+void invokeHandler(QObject *root, const char *handler);
+
+// Presses the button by object name found under root, as a learner's click does.
+void clickButton(QObject *root, const char *name);
