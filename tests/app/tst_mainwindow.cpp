@@ -14,6 +14,8 @@
 #include "tupdateform.h"
 #include "updatecheck.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,8 @@ private slots:
     void resizeMovesPanelAndLogs();
     void menuHandlers_data();
     void menuHandlers();
+    void auxiliaryWindows();
+    void minimize();
     void learningReturnsToStoredQuestion();
     void learningDuringTest_data();
     void learningDuringTest();
@@ -281,6 +285,40 @@ void TestMainWindow::menuHandlers()
     QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(&form()), handler != "AdvSmoothButton41Click");
     if (handler != "AdvSmoothButton31Click" && handler != "AdvSmoothButton41Click")
         QVERIFY(form().state().testtrwa);
+}
+
+void TestMainWindow::auxiliaryWindows()
+{
+    form().show();
+    invokeHandler(Form1, "AdvSmoothButton74Click");
+    QVERIFY(updateform->isVisible());
+    QVERIFY(!updateform->isModal());
+
+    invokeHandler(Form1, "AdvSmoothButton80Click");
+    invokeHandler(Form1, "AdvSmoothButton80Click");
+    QVERIFY(helpform->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    int helpWindows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        helpWindows += w->objectName() == "helpform" && w->isVisible();
+    QCOMPARE(helpWindows, 1);
+
+    // The about window blocks until it is closed: close it from inside its own modal loop.
+    bool wasModal = false;
+    QTimer::singleShot(50, [&wasModal] {
+        wasModal = QApplication::activeModalWidget() == aboutform;
+        aboutform->findChild<QAbstractButton *>("AdvSmoothButton1")->click();
+    });
+    invokeHandler(Form1, "AdvSmoothButton75Click");
+    QVERIFY(wasModal);
+    QVERIFY(!aboutform->isVisible());
+}
+
+void TestMainWindow::minimize()
+{
+    form().show();
+    invokeHandler(Form1, "minimizebuttonClick");
+    QVERIFY(form().windowState() & Qt::WindowMinimized);
 }
 
 void TestMainWindow::learningReturnsToStoredQuestion()

@@ -1,3 +1,4 @@
+#include "httpsite.h"
 #include "sandbox.h"
 #include "timescale.h"
 #include "tupdateform.h"
@@ -5,77 +6,21 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
+#include <QScopedPointer>
 #include <QScreen>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
 
-// A web site of our own on 127.0.0.1: it answers the update page's address with the page it is
-// given and anything else (the browser's icon request, a wrong address) with "not found".
-class UpdateSite : public QObject
-{
-    Q_OBJECT
-public:
-    explicit UpdateSite(const QByteArray &updatePage)
-        : m_page(updatePage)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &UpdateSite::accept);
-        if (!m_server.listen(QHostAddress::LocalHost))
-            qFatal("cannot listen on 127.0.0.1");
-    }
-
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int updatePageRequests() const { return requests.count(QStringLiteral("/updates/twersja20a.html")); }
-
-    QStringList requests;
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-        }
-    }
-
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-        socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
-        requests << QString::fromLatin1(path);
-        const bool found = path == "/updates/twersja20a.html";
-        const QByteArray body = found ? m_page : QByteArray("<html><body>not here</body></html>");
-        socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                      QByteArray("Content-Type: text/html; charset=utf-8\r\nContent-Length: ") +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QByteArray m_page;
-};
-
 Q_DECLARE_METATYPE(UpdateVerdict)
 
-static QByteArray pageWithTitle(const QByteArray &titleElement)
-{
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + titleElement +
-           "</head><body><p>Wersja 2.1 do pobrania.</p></body></html>";
-}
+static const QByteArray updatePath("/updates/twersja20a.html");
 
-// KWERDAL_SITE for the length of one test.
-class SiteSetting
+static int updatePageRequests(const HttpSite &site)
 {
-public:
-    explicit SiteSetting(const QString &site) { qputenv("KWERDAL_SITE", site.toUtf8()); }
-    ~SiteSetting() { qunsetenv("KWERDAL_SITE"); }
-};
+    return site.requests.count(QString::fromLatin1(updatePath));
+}
 
 static const QString noConnection = QStringLiteral("Brak połączenia z serwerem, proszę spróbować później.");
 
@@ -87,6 +32,9 @@ private slots:
     void judgeTitle();
     void pageAddress_data();
     void pageAddress();
+    void documentTitle_data();
+    void documentTitle();
+    void documentTitleNotDeliveredToGoneReceiver();
     void createdHiddenAndWaiting();
     void verdictFromServedPage_data();
     void verdictFromServedPage();
@@ -125,10 +73,11 @@ void TestUpdateForm::judgeTitle()
 
 void TestUpdateForm::pageAddress_data()
 {
-    QTest::addColumn<QString>("site"); // empty: KWERDAL_SITE not set
+    QTest::addColumn<QString>("site"); // null: KWERDAL_SITE not set at all
     QTest::addColumn<QString>("page");
-    QTest::newRow("built in") << ""
-                              << "https://www.kwerdal.pl/updates/twersja20a.html";
+    QTest::newRow("not set") << QString() << "https://www.kwerdal.pl/updates/twersja20a.html";
+    QTest::newRow("set but empty: built in") << ""
+                                             << "https://www.kwerdal.pl/updates/twersja20a.html";
     QTest::newRow("replaced") << "http://127.0.0.1:8123"
                               << "http://127.0.0.1:8123/updates/twersja20a.html";
     QTest::newRow("trailing slash") << "http://127.0.0.1:8123/"
@@ -139,19 +88,71 @@ void TestUpdateForm::pageAddress()
 {
     QFETCH(QString, site);
     QFETCH(QString, page);
-    if (site.isEmpty())
+    ScopedEnv setting("KWERDAL_SITE", site.toUtf8());
+    if (site.isNull())
         qunsetenv("KWERDAL_SITE");
-    else
-        qputenv("KWERDAL_SITE", site.toUtf8());
     QCOMPARE(updatePageUrl(), QUrl(page));
-    qunsetenv("KWERDAL_SITE");
+}
+
+// Loads the update page of site into view and waits until it has finished.
+static bool loadUpdatePage(QWebEngineView &view, const HttpSite &site)
+{
+    bool finished = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &view, [&finished] { finished = true; });
+    view.load(QUrl(site.address() + QString::fromLatin1(updatePath)));
+    return QTest::qWaitFor([&finished] { return finished; }, 20000);
+}
+
+void TestUpdateForm::documentTitle_data()
+{
+    QTest::addColumn<QByteArray>("titleElement");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("version") << QByteArray("<title>21</title>") << "21";
+    QTest::newRow("blanks around") << QByteArray("<title> 21 </title>") << "21";
+    QTest::newRow("empty") << QByteArray("<title></title>") << "";
+    // Here the view's own title() would give the page's address instead.
+    QTest::newRow("none") << QByteArray() << "";
+}
+
+void TestUpdateForm::documentTitle()
+{
+    QFETCH(QByteArray, titleElement);
+    QFETCH(QString, title);
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle(titleElement));
+    QWebEngineView view;
+    QVERIFY(loadUpdatePage(view, site));
+
+    QString read = QStringLiteral("<nothing>");
+    Tupdateform::readDocumentTitle(&view, &view, [&read](const QString &t) { read = t; });
+    QTRY_VERIFY_WITH_TIMEOUT(read != QStringLiteral("<nothing>"), 20000);
+    QCOMPARE(read, title);
+}
+
+void TestUpdateForm::documentTitleNotDeliveredToGoneReceiver()
+{
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle("<title>21</title>"));
+    QWebEngineView view;
+    QVERIFY(loadUpdatePage(view, site));
+
+    bool goneCalled = false;
+    auto *gone = new QObject;
+    Tupdateform::readDocumentTitle(&view, gone, [&goneCalled](const QString &) { goneCalled = true; });
+    delete gone;
+    // A later question is answered after the earlier one, so once it is, the first had its turn.
+    bool laterCalled = false;
+    Tupdateform::readDocumentTitle(&view, &view, [&laterCalled](const QString &) { laterCalled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 20000);
+    QVERIFY(!goneCalled);
 }
 
 void TestUpdateForm::createdHiddenAndWaiting()
 {
     Sandbox sandbox;
-    UpdateSite site(pageWithTitle("<title>20</title>"));
-    SiteSetting setting(site.address());
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle("<title>20</title>"));
+    ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
     Tupdateform form;
 
     // Nothing has reached the event loop yet, so this is the window as created.
@@ -189,7 +190,7 @@ void TestUpdateForm::createdHiddenAndWaiting()
     QVERIFY(!timer->isSingleShot());
 
     // Loading started at creation, with the window still hidden.
-    QTRY_COMPARE_WITH_TIMEOUT(site.updatePageRequests(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(updatePageRequests(site), 1, 20000);
 }
 
 void TestUpdateForm::verdictFromServedPage_data()
@@ -221,9 +222,10 @@ void TestUpdateForm::verdictFromServedPage()
     QFETCH(bool, timerRunning);
 
     Sandbox sandbox;
-    UpdateSite site(pageWithTitle(titleElement));
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle(titleElement));
     // The trailing slash is how a site is easily written; the page address must not double it.
-    SiteSetting setting(site.address() + QLatin1Char('/'));
+    ScopedEnv setting("KWERDAL_SITE", (site.address() + QLatin1Char('/')).toUtf8());
     Tupdateform form;
     auto *label1Widget = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *label2Widget = form.findChild<QLabel *>(QStringLiteral("Label2"));
@@ -235,7 +237,7 @@ void TestUpdateForm::verdictFromServedPage()
     QCOMPARE(panel->isVisibleTo(&form), pageShown);
     QCOMPARE(timer->isActive(), timerRunning);
     QVERIFY(!form.isVisible());
-    QCOMPARE(site.updatePageRequests(), 1);
+    QCOMPARE(updatePageRequests(site), 1);
 }
 
 void TestUpdateForm::noServerMeansNoConnection()
@@ -247,7 +249,7 @@ void TestUpdateForm::noServerMeansNoConnection()
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
-    SiteSetting setting(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+    ScopedEnv setting("KWERDAL_SITE", QStringLiteral("http://127.0.0.1:%1").arg(closedPort).toUtf8());
     Tupdateform form;
     auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
 
@@ -260,8 +262,9 @@ void TestUpdateForm::noServerMeansNoConnection()
 void TestUpdateForm::upToDateWindowClosesItselfEachTime()
 {
     Sandbox sandbox;
-    UpdateSite site(pageWithTitle("<title>20</title>"));
-    SiteSetting setting(site.address());
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle("<title>20</title>"));
+    ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
     Tupdateform form;
     auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
@@ -276,7 +279,7 @@ void TestUpdateForm::upToDateWindowClosesItselfEachTime()
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
         QVERIFY(timer->isActive());
     }
-    QCOMPARE(site.updatePageRequests(), 1);
+    QCOMPARE(updatePageRequests(site), 1);
 }
 
 int main(int argc, char *argv[])
