@@ -99,7 +99,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QFont smallFont = badgeFont(font());
     const QFontMetrics badgeMetrics(smallFont);
     const int badgeHeight = qMin(badgeMetrics.height() + 2, height() / 2);
-    const int margin = badgeHeight / 2;
+    // A button that never carries a badge (the window's own small buttons) keeps its whole face.
+    const int margin = m_badgeText.isEmpty() ? 0 : badgeHeight / 2;
     const QRectF body = QRectF(rect()).adjusted(0.5, margin + 0.5, -margin - 0.5, -0.5);
     const qreal radius = qMin<qreal>(6, body.height() / 4);
 
