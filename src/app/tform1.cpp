@@ -283,7 +283,7 @@ void TForm1::AdvSmoothButton31Click()
     TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
     TabSheet2->numer->setValue(m_state.pytanie);
     MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_state.mediaplik));
-    if (TabSheet2->Panel1->isVisible())
+    if (!TabSheet2->Panel1->isHidden())
         TabSheet2->Timer8->start();
     TabSheet5->Timer13->stop();
 }

@@ -20,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVideoWidget>
 
 namespace {
 
@@ -76,6 +77,7 @@ LearningPage::LearningPage(TForm1 &form)
     buildAnswerPanels();
     buildNavigation();
     buildRepeatList();
+    connectHandlers();
 }
 
 void LearningPage::buildMediaArea()
@@ -91,6 +93,9 @@ void LearningPage::buildMediaArea()
     Panel1->setGeometry(10, 10, 480, 360);
     Panel1->setStyleSheet(QStringLiteral("background: black;"));
     Panel1->hide();
+    Panel1Video = new QVideoWidget(Panel1);
+    Panel1Video->setObjectName(QStringLiteral("Panel1Video"));
+    Panel1Video->setGeometry(Panel1->rect());
 
     rewind = makeButton(this, "rewind", QStringLiteral("|◀"), QRect(10, 374, 40, 26));
     rewind->setToolTip(QStringLiteral("Przewiń film do początku"));
@@ -216,6 +221,7 @@ void LearningPage::buildRepeatList()
     dopowtorkilistbox1->setGeometry(10, 26, 130, 164);
     dopowtorkilistbox1->setStyleSheet(QStringLiteral("QListWidget { background: white; } QListWidget::item { height: 18px; }"));
     dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    dopowtorkilistbox1->setSelectionMode(QAbstractItemView::SingleSelection);
 
     AdvSmoothSlider1 = new TwoStateSwitch(GroupBox2);
     AdvSmoothSlider1->setObjectName(QStringLiteral("AdvSmoothSlider1"));
@@ -266,4 +272,34 @@ void LearningPage::setRepeatEntries(const QStringList &entries)
 {
     dopowtorkilistbox1->clear();
     dopowtorkilistbox1->addItems(entries);
+}
+
+void LearningPage::connectHandlers()
+{
+    connect(numer, &QSpinBox::valueChanged, this, &LearningPage::numerChange);
+    connect(AdvSmoothButton29, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton29Click);
+    connect(AdvSmoothButton30, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton30Click);
+    connect(Timer5, &QTimer::timeout, this, &LearningPage::Timer5Timer);
+    numeredit->installEventFilter(this);
+    connect(numeredit, &QLineEdit::returnPressed, this, [this] { numereditKeyPress(13); });
+    connect(AdvSmoothButton78, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton78Click);
+    connect(rewind, &QAbstractButton::clicked, this, &LearningPage::rewindClick);
+    connect(replay, &QAbstractButton::clicked, this, &LearningPage::replayClick);
+    connect(Timer8, &QTimer::timeout, this, &LearningPage::Timer8Timer);
+
+    connect(AdvSmoothButton32, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton32Click);
+    connect(AdvSmoothButton33, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton33Click);
+    connect(AdvSmoothButton34, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton34Click);
+    connect(AdvSmoothButton35, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton35Click);
+    connect(AdvSmoothButton36, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton36Click);
+    connect(sprawdzbutton, &QAbstractButton::clicked, this, &LearningPage::sprawdzbuttonClick);
+
+    connect(AdvSmoothButton77, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton77Click);
+    connect(AdvSmoothSlider1, &TwoStateSwitch::stateChanged, this, &LearningPage::AdvSmoothSlider1StateChanged);
+    connect(dopowtorkilistbox1, &QListWidget::itemClicked, this, &LearningPage::dopowtorkilistbox1Click);
+    connect(Timer7, &QTimer::timeout, this, &LearningPage::Timer7Timer);
+    connect(usun, &QAction::triggered, this, &LearningPage::usunClick);
+    connect(N1, &QAction::triggered, this, &LearningPage::N1Click);
+    connect(Informacjaooknie1, &QAction::triggered, this, &LearningPage::Informacjaooknie1Click);
+    connect(WczWyczpowtrk1, &QAction::triggered, this, &LearningPage::WczWyczpowtrk1Click);
 }

@@ -13,6 +13,7 @@ class QAction;
 class QPlainTextEdit;
 class QSpinBox;
 class QTimer;
+class QVideoWidget;
 class CaptionLabel;
 class PictureBox;
 class PictureButton;
@@ -32,6 +33,7 @@ public:
     // Media area
     PictureBox *ImageTest = nullptr;
     QWidget *Panel1 = nullptr;
+    QVideoWidget *Panel1Video = nullptr; // where the player draws while Panel1 is its display
     PictureButton *rewind = nullptr;
     PictureButton *replay = nullptr;
 
@@ -86,7 +88,55 @@ public:
     QStringList repeatEntries() const;
     void setRepeatEntries(const QStringList &entries);
 
+public slots:
+    // Question browser
+    void numerChange();
+    void AdvSmoothButton29Click();
+    void AdvSmoothButton30Click();
+    void Timer5Timer();
+    void numereditClick();
+    // A key typed in the number field; Enter (13) jumps to the number.
+    void numereditKeyPress(int key = 13);
+    void AdvSmoothButton78Click();
+    void rewindClick();
+    void replayClick();
+    void Timer8Timer();
+
+    // Answer checking
+    void AdvSmoothButton32Click();
+    void AdvSmoothButton33Click();
+    void AdvSmoothButton34Click();
+    void AdvSmoothButton35Click();
+    void AdvSmoothButton36Click();
+    void sprawdzbuttonClick();
+    void kolorprzyciskutest();
+
+    // Repeat list
+    void powtorka();
+    void AdvSmoothButton77Click();
+    void WczWyczpowtrk1Click();
+    void AdvSmoothSlider1StateChanged();
+    void dopowtorkilistbox1Click();
+    void Timer7Timer();
+    void usunClick();
+    void N1Click();
+    void Informacjaooknie1Click();
+    // Repeat mode off, by the learner or when the list has been worked through.
+    void repeatModeOff();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void connectHandlers();
+    void chooseAnswer(PictureButton *chosen, const QString &letter);
+    void showMedia(const QString &mediaField);
+    void setQuestionNumber(int number);
+    // Writes the list as savebox does, at once, so no change is lost if the program dies.
+    void keepRepeatList();
+    int selectedEntryRow() const;
+    void deleteEntry(int row);
+
     void buildMediaArea();
     void buildAnswerPanels();
     void buildNavigation();

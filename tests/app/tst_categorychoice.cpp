@@ -1,3 +1,4 @@
+#include "fixtureinstallation.h"
 #include "forms.h"
 #include "guisupport.h"
 #include "kwerdalapplication.h"
@@ -55,6 +56,7 @@ private:
 void TestCategoryChoice::init()
 {
     m_sandbox = std::make_unique<Sandbox>();
+    writeFixtureInstallation(*m_sandbox);
     createApplicationWindows();
 }
 
@@ -111,7 +113,8 @@ void TestCategoryChoice::choosingA()
     QCOMPARE(find<QSpinBox>("numer")->value(), numer);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(Form1->TabSheet2->repeatEntries(), entries);
-    QCOMPARE(s.canadd, false);
+    QCOMPARE(s.canadd, true); // cleared by the choice, set again by showing the question
+    QCOMPARE((numer <= 1297 ? Form1->TabSheet2->Memo2 : Form1->TabSheet2->Memo3)->toPlainText(), fixtureText(numer));
     QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("kategoria A"));
     QVERIFY(find<QLabel>("Label1")->isVisibleTo(Form1));
     QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(Form1));
@@ -129,7 +132,9 @@ void TestCategoryChoice::pageIsResetForTheCategory()
     page->AdvSmoothButton35->setColor(QColor(255, 255, 128));
     page->dopowtorkilistbox1->addItem("99");
     Form1->TabSheet5->pktylabel->setText("3 pkt");
+    page->numer->setValue(1); // the stored position (none: 1) is already on screen, so nothing is shown again
     invokeHandler(Form1, "AdvSmoothButton24Click");
+    QCOMPARE(Form1->state().canadd, false);
     QCOMPARE(page->Memo2->toPlainText(), QString());
     QCOMPARE(page->memoodpb->toPlainText(), QString());
     QCOMPARE(page->odplabel->text(), QString());
@@ -146,6 +151,8 @@ void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QCOMPARE(changes.count(), 0);
     QCOMPARE(Form1->state().pytanie, 12);
+    QVERIFY(Form1->TabSheet2->Memo2->toPlainText().isEmpty());
+    QCOMPARE(Form1->state().canadd, false);
 }
 
 void TestCategoryChoice::unreadableRepeatListStopsTheChoice()

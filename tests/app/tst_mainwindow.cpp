@@ -1,3 +1,4 @@
+#include "fixtureinstallation.h"
 #include "forms.h"
 #include "guisupport.h"
 #include "kwerdalapplication.h"
@@ -75,6 +76,7 @@ private:
 void TestMainWindow::init()
 {
     m_sandbox = std::make_unique<Sandbox>();
+    writeFixtureInstallation(*m_sandbox);
     createApplicationWindows();
 }
 

@@ -1,0 +1,335 @@
+#include "filmplayer.h"
+#include "kwerdalapplication.h"
+#include "kwerdalerror.h"
+#include "learningfixture.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "smoothprogressbar.h"
+#include "testpage.h"
+
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+class TestQuestionBrowser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void display_data();
+    void display();
+    void unchangedNumberShowsNothing();
+    void numberZeroKeepsTexts();
+    void pictures_data();
+    void pictures();
+    void brokenBankKeepsThePreviousQuestion();
+    void previousAndNext();
+    void clicksSpacedByTheLock();
+    void numberEntry_data();
+    void numberEntry();
+    void hintOffAtFirstClick();
+    void jumpToSpecialist();
+    void repeatModeKeepsSavedPosition();
+    void progressInD();
+    void filmThenPicture();
+    void rewindAndReplay();
+    void filmPlaysAgainAfterTest();
+    void filmThatCannotBeOpened();
+
+private:
+    std::unique_ptr<LearningFixture> f;
+};
+
+void TestQuestionBrowser::init()
+{
+    f = std::make_unique<LearningFixture>();
+}
+
+void TestQuestionBrowser::cleanup()
+{
+    f.reset();
+}
+
+void TestQuestionBrowser::display_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("basic");
+    QTest::addColumn<QString>("prawodp");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("basic 2") << 2 << true << "N" << "3 pkt.";
+    QTest::newRow("last basic") << 1297 << true << "T" << "2 pkt.";
+    QTest::newRow("first specialist") << 1298 << false << "B" << "3 pkt.";
+    QTest::newRow("last of A") << 1463 << false << "B" << "3 pkt.";
+}
+
+void TestQuestionBrowser::display()
+{
+    QFETCH(int, number);
+    QFETCH(bool, basic);
+    QFETCH(QString, prawodp);
+    QFETCH(QString, badge);
+    LearningPage *page = f->page;
+    f->state().wybranaodp = "A";
+    page->AdvSmoothButton34->setColor(QColor(255, 255, 128));
+    page->AdvSmoothButton32->setBadgeVisible(true);
+    page->odplabel->setText("x");
+    f->state().canadd = false;
+
+    f->show(number);
+
+    QCOMPARE(page->paneltaknie->isVisibleTo(page), basic);
+    QCOMPARE(page->panelabc->isVisibleTo(page), !basic);
+    QCOMPARE((basic ? page->Memo2 : page->Memo3)->toPlainText(), fixtureText(number));
+    if (!basic) {
+        QCOMPARE(page->memoodpa->toPlainText(), "Odpowiedź A " + QString::number(number));
+        QCOMPARE(page->memoodpc->toPlainText(), QStringLiteral("Odpowiedź C"));
+    }
+    QCOMPARE(f->state().prawodp, prawodp);
+    QCOMPARE(page->sprawdzbutton->badgeText(), badge);
+    QCOMPARE(f->state().wspolnych, 1297);
+    QVERIFY(f->state().wybranaodp.isEmpty());
+    QVERIFY(f->state().canadd);
+    QCOMPARE(page->AdvSmoothButton34->color(), QColor(166, 202, 240));
+    QVERIFY(!page->AdvSmoothButton32->badgeVisible());
+    QVERIFY(page->odplabel->text().isEmpty());
+    QCOMPARE(page->AdvSmoothProgressBar1->position(), number / 1463.0 * 100.0);
+    QVERIFY(f->stats().contains(QStringLiteral("[last]\r\npytanie=%1\r\n").arg(number)));
+}
+
+void TestQuestionBrowser::unchangedNumberShowsNothing()
+{
+    f->show(12);
+    f->page->Memo2->setPlainText("zmieniony");
+    f->show(12);
+    QCOMPARE(f->page->Memo2->toPlainText(), QStringLiteral("zmieniony"));
+}
+
+void TestQuestionBrowser::numberZeroKeepsTexts()
+{
+    f->show(12);
+    f->show(0);
+    QCOMPARE(f->page->ImageTest->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
+    QVERIFY(f->page->ImageTest->isVisibleTo(f->page));
+    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(12));
+    QCOMPARE(f->state().prawodp, QStringLiteral("N"));
+    QVERIFY(f->stats().contains("pytanie=0\r\n"));
+}
+
+void TestQuestionBrowser::pictures_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a picture") << 2 << "inne.jpg";
+    QTest::newRow("upper-case extension is not shown") << 6 << "pytanie.jpg";
+    QTest::newRow("missing picture is not shown") << 7 << "pytanie.jpg";
+}
+
+void TestQuestionBrowser::pictures()
+{
+    QFETCH(int, number);
+    QFETCH(QString, shown);
+    f->show(3); // pytanie.jpg
+    f->show(number);
+    QCOMPARE(f->page->ImageTest->source(), f->sandbox->path("obrazki_trelka/filmy/" + shown));
+    QVERIFY(!f->page->replay->isVisibleTo(f->page));
+    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(number));
+}
+
+void TestQuestionBrowser::brokenBankKeepsThePreviousQuestion()
+{
+    f->show(12);
+    writeBytes(f->sandbox->path("0wx.dll"), "naglowek\r\n\"tylko jedno\",T,pytanie.jpg,1\r\n");
+    try {
+        f->show(20);
+        QFAIL("a missing line was shown");
+    } catch (const KwerdalError &e) {
+        QCOMPARE(e.message(), QStringLiteral("List index out of bounds (20)"));
+    }
+    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(12));
+    QCOMPARE(f->state().prawodp, QStringLiteral("N"));
+    QVERIFY(f->stats().contains("pytanie=20\r\n")); // the position was saved before the read
+}
+
+void TestQuestionBrowser::previousAndNext()
+{
+    LearningPage *page = f->page;
+    QCOMPARE(page->numer->value(), 1);
+    invokeHandler(Form1, "AdvSmoothButton29Click"); // previous at 1: nothing
+    QCOMPARE(page->numer->value(), 1);
+    QVERIFY(!page->AdvSmoothButton29->isEnabled());
+    QTRY_VERIFY(page->AdvSmoothButton29->isEnabled());
+    invokeHandler(Form1, "AdvSmoothButton30Click");
+    QCOMPARE(page->numer->value(), 2);
+    QCOMPARE(page->numeredit->text(), QStringLiteral("2"));
+    QCOMPARE(f->state().pytanie, 2);
+
+    f->state().pytanie = 1463;
+    f->show(1463);
+    invokeHandler(Form1, "AdvSmoothButton30Click"); // next at 1463: nothing
+    QCOMPARE(page->numer->value(), 1463);
+    QCOMPARE(f->state().pytanie, 1463);
+    invokeHandler(Form1, "AdvSmoothButton29Click");
+    QCOMPARE(page->numer->value(), 1462);
+}
+
+void TestQuestionBrowser::clicksSpacedByTheLock()
+{
+    Form1->show();
+    clickButton(Form1, "AdvSmoothButton30");
+    clickButton(Form1, "AdvSmoothButton30"); // still locked: ignored
+    QCOMPARE(f->page->numer->value(), 2);
+    QVERIFY(f->page->Timer5->isActive());
+    QCOMPARE(f->page->Timer5->interval(), 1); // 100 ms at the tests' time scale
+    QTRY_VERIFY(f->page->AdvSmoothButton30->isEnabled());
+    QVERIFY(!f->page->Timer5->isActive());
+    clickButton(Form1, "AdvSmoothButton30");
+    QCOMPARE(f->page->numer->value(), 3);
+}
+
+void TestQuestionBrowser::numberEntry_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<int>("pytanie");
+    QTest::newRow("A, a number") << "A" << "845" << "845" << 845 << 845;
+    QTest::newRow("A, above the bank") << "A" << "2000" << "1463" << 1463 << 1463;
+    QTest::newRow("A, zero") << "A" << "0" << "0" << 1 << 1;
+    QTest::newRow("A, nothing") << "A" << "" << "" << 1 << 1;
+    QTest::newRow("B, its own cap") << "B" << "2000" << "1479" << 1463 << 1463;
+    QTest::newRow("C, no entry") << "C" << "12" << "12" << 1 << 1;
+}
+
+void TestQuestionBrowser::numberEntry()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, typed);
+    QFETCH(QString, edit);
+    QFETCH(int, numer);
+    QFETCH(int, pytanie);
+    if (category != "A")
+        invokeHandler(Form1, category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
+    f->state().canadd = false;
+    f->page->numeredit->setText(typed);
+    Form1->show();
+    QTest::keyClick(f->page->numeredit, Qt::Key_Return);
+    QCOMPARE(f->page->numeredit->text(), edit);
+    QCOMPARE(f->page->numer->value(), numer);
+    QCOMPARE(f->state().pytanie, pytanie);
+    QCOMPARE(f->state().canadd, numer != 1);
+}
+
+void TestQuestionBrowser::hintOffAtFirstClick()
+{
+    Form1->show();
+    QCOMPARE(f->page->numeredit->toolTip(), QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
+    QTest::mouseClick(f->page->numeredit, Qt::LeftButton);
+    QVERIFY(f->page->numeredit->toolTip().isEmpty());
+}
+
+void TestQuestionBrowser::jumpToSpecialist()
+{
+    invokeHandler(Form1, "AdvSmoothButton78Click");
+    QCOMPARE(f->page->numer->value(), 1298);
+    QCOMPARE(f->state().pytanie, 1298);
+    QCOMPARE(f->page->numeredit->text(), QStringLiteral("1298"));
+    QVERIFY(f->page->panelabc->isVisibleTo(f->page));
+}
+
+void TestQuestionBrowser::repeatModeKeepsSavedPosition()
+{
+    f->show(12);
+    f->state().powtorkatrwa = true;
+    f->show(845);
+    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(845));
+    QVERIFY(f->stats().contains("pytanie=12\r\n"));
+}
+
+void TestQuestionBrowser::progressInD()
+{
+    destroyApplicationWindows();
+    createApplicationWindows();
+    invokeHandler(Form1, "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
+    QCOMPARE(Form1->TabSheet2->Memo2->toPlainText(), fixtureText(1));
+    QCOMPARE(Form1->TabSheet2->AdvSmoothProgressBar1->position(), 10.0);
+}
+
+void TestQuestionBrowser::filmThenPicture()
+{
+    f.reset();
+    f = std::make_unique<LearningFixture>(true);
+    LearningPage *page = f->page;
+    f->show(5);
+    QVERIFY(page->Panel1->isVisibleTo(page));
+    QVERIFY(!page->ImageTest->isVisibleTo(page));
+    QVERIFY(page->replay->isVisibleTo(page));
+    QVERIFY(page->rewind->isVisibleTo(page));
+    QCOMPARE(f->state().mediaplik, f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"));
+    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+
+    f->show(2);
+    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
+    QVERIFY(!page->Panel1->isVisibleTo(page));
+    QCOMPARE(page->ImageTest->source(), f->sandbox->path("obrazki_trelka/filmy/inne.jpg"));
+    QVERIFY(!page->replay->isVisibleTo(page));
+    QVERIFY(!page->rewind->isVisibleTo(page));
+}
+
+void TestQuestionBrowser::rewindAndReplay()
+{
+    f.reset();
+    f = std::make_unique<LearningFixture>(true);
+    f->show(5);
+    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    invokeHandler(Form1, "rewindClick");
+    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
+    QCOMPARE(Form1->MediaPlayer1->position(), 0);
+    invokeHandler(Form1, "replayClick");
+    QVERIFY(f->page->Timer8->isActive());
+    QCOMPARE(f->page->Timer8->interval(), 2); // 200 ms at the tests' time scale
+    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(!f->page->Timer8->isActive());
+}
+
+void TestQuestionBrowser::filmPlaysAgainAfterTest()
+{
+    f.reset();
+    f = std::make_unique<LearningFixture>(true);
+    f->show(5);
+    invokeHandler(Form1, "AdvSmoothButton37Click");
+    closeFilm(Form1->MediaPlayer1); // a test used the player meanwhile
+    invokeHandler(Form1, "AdvSmoothButton31Click");
+    QCOMPARE(Form1->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
+    QVERIFY(f->page->Timer8->isActive());
+    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+}
+
+void TestQuestionBrowser::filmThatCannotBeOpened()
+{
+    writeBytes(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), "to nie jest film");
+    try {
+        f->show(5);
+        QFAIL("a broken film was played");
+    } catch (const KwerdalError &e) {
+        QVERIFY2(e.message().startsWith("film 1.wmv: "), qPrintable(e.message()));
+        QVERIFY(e.message().size() > QString("film 1.wmv: ").size());
+    }
+    QVERIFY(!f->page->replay->isVisibleTo(f->page));
+    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+}
+
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestQuestionBrowser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_questionbrowser.moc"
