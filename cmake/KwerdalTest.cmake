@@ -21,6 +21,7 @@ function(kwerdal_add_test name)
   if(NOT "${KT_ENV}" MATCHES "KWERDAL_SITE=")
     list(APPEND env "KWERDAL_SITE=http://127.0.0.1:9")
   endif()
-  list(APPEND env ${KT_ENV})
+  # A hung test function fails after two minutes instead of holding the run.
+  list(APPEND env "QTEST_FUNCTION_TIMEOUT=120000" ${KT_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

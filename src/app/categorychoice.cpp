@@ -70,8 +70,9 @@ void TForm1::chooseCategory(char letter)
     for (QPlainTextEdit *memo :
          {TabSheet2->Memo2, TabSheet2->Memo3, TabSheet2->memoodpa, TabSheet2->memoodpb, TabSheet2->memoodpc})
         memo->clear();
-    for (PictureButton *button : {TabSheet2->AdvSmoothButton32, TabSheet2->AdvSmoothButton33, TabSheet2->AdvSmoothButton34,
-                                  TabSheet2->AdvSmoothButton35, TabSheet2->AdvSmoothButton36})
+    for (PictureButton *button :
+         {TabSheet2->AdvSmoothButton32, TabSheet2->AdvSmoothButton33, TabSheet2->AdvSmoothButton34,
+          TabSheet2->AdvSmoothButton35, TabSheet2->AdvSmoothButton36})
         button->setColor(Palette::skyBlue());
     TabSheet2->odplabel->clear();
     m_state.canadd = false;

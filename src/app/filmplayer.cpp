@@ -12,8 +12,8 @@ namespace {
 
 bool isOpen(QMediaPlayer::MediaStatus status)
 {
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia
-        || status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
+           status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
 }
 
 } // namespace
@@ -32,11 +32,11 @@ void openFilm(QMediaPlayer *player, const QString &path, QVideoWidget *output)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    const auto statusConnection = QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &wait,
-                                                   [&wait](QMediaPlayer::MediaStatus status) {
-                                                       if (isOpen(status) || status == QMediaPlayer::InvalidMedia)
-                                                           wait.quit();
-                                                   });
+    const auto statusConnection =
+        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &wait, [&wait](QMediaPlayer::MediaStatus status) {
+            if (isOpen(status) || status == QMediaPlayer::InvalidMedia)
+                wait.quit();
+        });
     const auto errorConnection = QObject::connect(player, &QMediaPlayer::errorOccurred, &wait, &QEventLoop::quit);
     player->setSource(QUrl::fromLocalFile(path));
     if (!isOpen(player->mediaStatus()) && player->error() == QMediaPlayer::NoError) {
@@ -48,8 +48,8 @@ void openFilm(QMediaPlayer *player, const QString &path, QVideoWidget *output)
     QObject::disconnect(errorConnection);
     if (player->error() != QMediaPlayer::NoError || !isOpen(player->mediaStatus())) {
         const QString reason = player->error() != QMediaPlayer::NoError
-            ? player->errorString()
-            : QStringLiteral("The film could not be opened in time");
+                                   ? player->errorString()
+                                   : QStringLiteral("The film could not be opened in time");
         closeFilm(player);
         throw KwerdalError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason));
     }

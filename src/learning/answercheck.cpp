@@ -42,9 +42,9 @@ void showFeedback(bool correct)
 void LearningPage::chooseAnswer(PictureButton *chosen, const QString &letter)
 {
     const bool basic = chosen == AdvSmoothButton32 || chosen == AdvSmoothButton33;
-    const QList<PictureButton *> group = basic
-        ? QList<PictureButton *>{AdvSmoothButton32, AdvSmoothButton33}
-        : QList<PictureButton *>{AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36};
+    const QList<PictureButton *> group =
+        basic ? QList<PictureButton *>{AdvSmoothButton32, AdvSmoothButton33}
+              : QList<PictureButton *>{AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36};
     for (PictureButton *button : group)
         button->setColor(button == chosen ? Palette::lightYellow() : Palette::skyBlue());
     m_state.wybranaodp = letter;
@@ -113,7 +113,8 @@ void LearningPage::sprawdzbuttonClick()
             keepRepeatList();
         }
         if (m_state.powtorkatrwa && dopowtorkilistbox1->count() == 0) {
-            tellOk(this, QStringLiteral("Przerobiono wszystkie pytania powtórkowe. Tryb powtórkowy zostanie wyłączony."));
+            tellOk(this,
+                   QStringLiteral("Przerobiono wszystkie pytania powtórkowe. Tryb powtórkowy zostanie wyłączony."));
             repeatModeOff();
         }
         return;

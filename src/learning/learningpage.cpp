@@ -154,7 +154,8 @@ void LearningPage::buildNavigation()
     numeredit->setObjectName(QStringLiteral("numeredit"));
     numeredit->setGeometry(66, 34, 70, 32);
     numeredit->setMaxLength(4);
-    numeredit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), numeredit));
+    numeredit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), numeredit));
     numeredit->setToolTip(QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
     Label5 = new QLabel(QStringLiteral("z 1463"), GroupBox1);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -191,7 +192,8 @@ void LearningPage::buildNavigation()
     AdvSmoothProgressBar1->setMaximum(100);
     AdvSmoothProgressBar1->setPosition(10);
 
-    AdvSmoothButton78 = makeButton(this, "AdvSmoothButton78", QStringLiteral("pyt. specjalistyczne"), QRect(10, 566, 200, 40));
+    AdvSmoothButton78 =
+        makeButton(this, "AdvSmoothButton78", QStringLiteral("pyt. specjalistyczne"), QRect(10, 566, 200, 40));
     AdvSmoothButton78->setToolTip(QStringLiteral("Przejdź do pytań specjalistycznych."));
 
     Label1 = new QLabel(this);
@@ -219,7 +221,8 @@ void LearningPage::buildRepeatList()
     dopowtorkilistbox1 = new QListWidget(GroupBox2);
     dopowtorkilistbox1->setObjectName(QStringLiteral("dopowtorkilistbox1"));
     dopowtorkilistbox1->setGeometry(10, 26, 130, 164);
-    dopowtorkilistbox1->setStyleSheet(QStringLiteral("QListWidget { background: white; } QListWidget::item { height: 18px; }"));
+    dopowtorkilistbox1->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; } QListWidget::item { height: 18px; }"));
     dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
     dopowtorkilistbox1->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -231,7 +234,8 @@ void LearningPage::buildRepeatList()
     AdvSmoothSlider1->setToolTip(QStringLiteral("Włącz lub wyłącz zapamiętywanie błędnych odpowiedzi."));
     AdvSmoothSlider1->setGeometry(150, 30, 268, 40);
 
-    AdvSmoothButton77 = makeButton(GroupBox2, "AdvSmoothButton77", QStringLiteral(" Powtórka"), QRect(150, 100, 268, 60));
+    AdvSmoothButton77 =
+        makeButton(GroupBox2, "AdvSmoothButton77", QStringLiteral(" Powtórka"), QRect(150, 100, 268, 60));
     AdvSmoothButton77->setColor(Palette::lightYellow());
     AdvSmoothButton77->setFont(georgia(18));
     AdvSmoothButton77->setToolTip(

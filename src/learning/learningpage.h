@@ -65,7 +65,7 @@ public:
     SmoothProgressBar *AdvSmoothProgressBar1 = nullptr;
     PictureButton *AdvSmoothButton78 = nullptr; // "pyt. specjalistyczne"
     QLabel *odplabel = nullptr;
-    QLabel *Label1 = nullptr; // the category, "kategoria A"
+    QLabel *Label1 = nullptr;        // the category, "kategoria A"
     QPlainTextEdit *Memo1 = nullptr; // the resize log; never shown
 
     // Repeat list

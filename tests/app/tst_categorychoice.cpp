@@ -41,8 +41,7 @@ private slots:
     void changeCategorySavesToTheOldCategory();
 
 private:
-    template<typename T>
-    T *find(const char *name)
+    template <typename T> T *find(const char *name)
     {
         T *object = Form1->findChild<T *>(QLatin1String(name));
         if (!object)
@@ -77,10 +76,10 @@ void TestCategoryChoice::choosingA_data()
     QTest::newRow("fresh profile") << QByteArray() << QByteArray() << 1 << 1 << QStringList{};
     QTest::newRow("stored position and list") << QByteArray("[last]\r\npytanie=845\r\n") << QByteArray("12\r\n7\r\n12")
                                               << 845 << 845 << QStringList{"12", "7", "12"};
-    QTest::newRow("position not a number") << QByteArray("[last]\r\npytanie=abc\r\n") << QByteArray("") << 1 << 1
-                                           << QStringList{};
-    QTest::newRow("position above the bank") << QByteArray("[last]\r\npytanie=2000\r\n") << QByteArray() << 2000 << 1463
-                                             << QStringList{};
+    QTest::newRow("position not a number")
+        << QByteArray("[last]\r\npytanie=abc\r\n") << QByteArray("") << 1 << 1 << QStringList{};
+    QTest::newRow("position above the bank")
+        << QByteArray("[last]\r\npytanie=2000\r\n") << QByteArray() << 2000 << 1463 << QStringList{};
 }
 
 void TestCategoryChoice::choosingA()
@@ -173,12 +172,12 @@ void TestCategoryChoice::starsShowTheHistory_data()
     QTest::newRow("five results") << QByteArray("[stats]\r\nwyniki=10100\r\n")
                                   << QStringList{green, red, green, red, red};
     QTest::newRow("nothing stored: one red star") << QByteArray() << QStringList{red, before, before, before, before};
-    QTest::newRow("places without a result") << QByteArray("[stats]\r\nwyniki=22222\r\n")
-                                             << QStringList{grey, grey, grey, grey, grey};
+    QTest::newRow("places without a result")
+        << QByteArray("[stats]\r\nwyniki=22222\r\n") << QStringList{grey, grey, grey, grey, grey};
     QTest::newRow("short and odd values shown as far as they go")
         << QByteArray("[stats]\r\nwyniki=1x\r\n") << QStringList{green, before, before, before, before};
-    QTest::newRow("longer value: first five") << QByteArray("[stats]\r\nwyniki=0000011\r\n")
-                                              << QStringList{red, red, red, red, red};
+    QTest::newRow("longer value: first five")
+        << QByteArray("[stats]\r\nwyniki=0000011\r\n") << QStringList{red, red, red, red, red};
 }
 
 void TestCategoryChoice::starsShowTheHistory()
@@ -199,8 +198,8 @@ void TestCategoryChoice::starsShowTheHistory()
     invokeHandler(Form1, "AdvSmoothButton24Click");
     for (int k = 1; k <= 5; ++k) {
         const QString source = find<PictureBox>(qPrintable(QStringLiteral("starimage%1").arg(k)))->source();
-        QCOMPARE(source, QDir::currentPath() + "/obrazki_trelka/" + stars.at(k - 1)
-                             + (stars.at(k - 1) == "before" ? ".png" : ""));
+        QCOMPARE(source, QDir::currentPath() + "/obrazki_trelka/" + stars.at(k - 1) +
+                             (stars.at(k - 1) == "before" ? ".png" : ""));
     }
 }
 
@@ -241,17 +240,20 @@ void TestCategoryChoice::changeCategory()
     QCOMPARE(Form1->state().testtrwa, testRunning && !yes);
     QCOMPARE(Form1->TabSheet5->nowytest->badgeVisible(), testRunning && !yes);
     QCOMPARE(Form1->state().punktow, changed ? 0 : 40);
-    QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(), changed ? QColor(255, 255, 128) : QColor(166, 202, 240));
+    QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(),
+             changed ? QColor(255, 255, 128) : QColor(166, 202, 240));
     QCOMPARE(Form1->state().kategoria, QStringLiteral("A")); // kept until the next choice
 }
 
 void TestCategoryChoice::changeCategorySavesToTheOldCategory()
 {
-    writeBytes(m_sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF" "5\r\n");
+    writeBytes(m_sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF"
+                                                    "5\r\n");
     invokeHandler(Form1, "AdvSmoothButton24Click");
     Form1->TabSheet2->dopowtorkilistbox1->addItem("1400");
     invokeHandler(Form1, "AdvSmoothButton41Click");
-    QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF" "5\r\n1400\r\n"));
+    QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF"
+                                                                        "5\r\n1400\r\n"));
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QCOMPARE(Form1->TabSheet2->repeatEntries(), (QStringList{"5", "1400"}));
 }

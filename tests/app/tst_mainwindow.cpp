@@ -6,10 +6,10 @@
 #include "mainlayout.h"
 #include "picturebutton.h"
 #include "sandbox.h"
+#include "taboutform.h"
 #include "testpage.h"
 #include "tform1.h"
 #include "tform2.h"
-#include "taboutform.h"
 #include "thelpform.h"
 #include "tmsgform.h"
 #include "tupdateform.h"
@@ -60,8 +60,7 @@ private slots:
 
 private:
     TForm1 &form() { return *Form1; }
-    template<typename T>
-    T *find(const char *name)
+    template <typename T> T *find(const char *name)
     {
         T *object = Form1->findChild<T *>(QLatin1String(name));
         if (!object)
@@ -128,8 +127,8 @@ void TestMainWindow::startUpState()
     QVERIFY(form().transparencyApplications() >= 1);
 
     // Only category A is offered.
-    for (const char *name : {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton26", "AdvSmoothButton27",
-                             "AdvSmoothButton28"}) {
+    for (const char *name :
+         {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton26", "AdvSmoothButton27", "AdvSmoothButton28"}) {
         auto *button = find<PictureButton>(name);
         const bool a = QByteArray(name) == "AdvSmoothButton24";
         QCOMPARE(button->isVisibleTo(&form()), a);
@@ -167,13 +166,20 @@ void TestMainWindow::leftMenu_data()
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("highlighted");
-    QTest::newRow("31") << "AdvSmoothButton31" << "Nauka testów" << 7 << 16 << true << true;
-    QTest::newRow("37") << "AdvSmoothButton37" << "Wylosuj test" << 98 << 16 << true << false;
-    QTest::newRow("38") << "AdvSmoothButton38" << "Kodeks i przepisy" << 189 << 15 << true << false;
-    QTest::newRow("39") << "AdvSmoothButton39" << "Budowa pojazdów" << 280 << 15 << true << false;
-    QTest::newRow("40") << "AdvSmoothButton40" << "Znaki drogowe" << 371 << 15 << true << false;
-    QTest::newRow("41") << "AdvSmoothButton41" << "Zmień kategorię" << 462 << 15 << false << false;
-    QTest::newRow("79") << "AdvSmoothButton79" << "Więcej" << 553 << 15 << true << false;
+    QTest::newRow("31") << "AdvSmoothButton31"
+                        << "Nauka testów" << 7 << 16 << true << true;
+    QTest::newRow("37") << "AdvSmoothButton37"
+                        << "Wylosuj test" << 98 << 16 << true << false;
+    QTest::newRow("38") << "AdvSmoothButton38"
+                        << "Kodeks i przepisy" << 189 << 15 << true << false;
+    QTest::newRow("39") << "AdvSmoothButton39"
+                        << "Budowa pojazdów" << 280 << 15 << true << false;
+    QTest::newRow("40") << "AdvSmoothButton40"
+                        << "Znaki drogowe" << 371 << 15 << true << false;
+    QTest::newRow("41") << "AdvSmoothButton41"
+                        << "Zmień kategorię" << 462 << 15 << false << false;
+    QTest::newRow("79") << "AdvSmoothButton79"
+                        << "Więcej" << 553 << 15 << true << false;
 }
 
 void TestMainWindow::leftMenu()
@@ -204,18 +210,18 @@ void TestMainWindow::placement_data()
     QTest::addColumn<QStringList>("log");
     QTest::newRow("designed size") << QSize(1158, 620) << QPoint(34, -50) << QPoint(1084, -70) << QPoint(1104, -70)
                                    << QStringList{"form1.width=1158", "ceilleft=34", "panel.left=34",
-                                                  "form1.Heigh=620", "ceiltop=-15", "panel.top=-50"};
+                                                  "form1.Heigh=620",  "ceiltop=-15", "panel.top=-50"};
     QTest::newRow("full HD") << QSize(1920, 1080) << QPoint(416, 180) << QPoint(1466, 160) << QPoint(1486, 160)
                              << QStringList{"form1.width=1920", "ceilleft=416", "panel.left=416",
-                                            "form1.Heigh=1080", "ceiltop=215", "panel.top=180"};
-    QTest::newRow("half rounds down to even") << QSize(1092, 651) << QPoint(2, -35) << QPoint(1052, -55)
-                                              << QPoint(1072, -55)
-                                              << QStringList{"form1.width=1092", "ceilleft=2", "panel.left=2",
-                                                             "form1.Heigh=651", "ceiltop=0", "panel.top=-35"};
-    QTest::newRow("smaller than the panel") << QSize(800, 600) << QPoint(-144, -60) << QPoint(906, -80)
-                                            << QPoint(926, -80)
-                                            << QStringList{"form1.width=800", "ceilleft=-144", "panel.left=-144",
-                                                           "form1.Heigh=600", "ceiltop=-25", "panel.top=-60"};
+                                            "form1.Heigh=1080", "ceiltop=215",  "panel.top=180"};
+    QTest::newRow("half rounds down to even")
+        << QSize(1092, 651) << QPoint(2, -35) << QPoint(1052, -55) << QPoint(1072, -55)
+        << QStringList{"form1.width=1092", "ceilleft=2", "panel.left=2",
+                       "form1.Heigh=651",  "ceiltop=0",  "panel.top=-35"};
+    QTest::newRow("smaller than the panel")
+        << QSize(800, 600) << QPoint(-144, -60) << QPoint(906, -80) << QPoint(926, -80)
+        << QStringList{"form1.width=800", "ceilleft=-144", "panel.left=-144",
+                       "form1.Heigh=600", "ceiltop=-25",   "panel.top=-60"};
 }
 
 void TestMainWindow::placement()
@@ -247,9 +253,8 @@ void TestMainWindow::resizeMovesPanelAndLogs()
     QCOMPARE(find<QWidget>("mainpanel")->pos(), QPoint(34, -50));
     const QStringList lines = log->toPlainText().split('\n');
     QVERIFY(lines.size() >= before + 12);
-    QCOMPARE(lines.mid(lines.size() - 6),
-             (QStringList{"form1.width=1158", "ceilleft=34", "panel.left=34", "form1.Heigh=620", "ceiltop=-15",
-                          "panel.top=-50"}));
+    QCOMPARE(lines.mid(lines.size() - 6), (QStringList{"form1.width=1158", "ceilleft=34", "panel.left=34",
+                                                       "form1.Heigh=620", "ceiltop=-15", "panel.top=-50"}));
 }
 
 void TestMainWindow::menuHandlers_data()
@@ -258,13 +263,27 @@ void TestMainWindow::menuHandlers_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("highlighted");
     QTest::addColumn<bool>("transparency");
-    QTest::newRow("Wylosuj test") << "AdvSmoothButton37Click" << "TabSheet5" << "AdvSmoothButton37" << false;
-    QTest::newRow("Kodeks i przepisy") << "AdvSmoothButton38Click" << "TabSheet4" << "AdvSmoothButton38" << true;
-    QTest::newRow("Budowa pojazdów") << "AdvSmoothButton39Click" << "TabSheet9" << "AdvSmoothButton39" << true;
-    QTest::newRow("Znaki drogowe") << "AdvSmoothButton40Click" << "TabSheet7" << "AdvSmoothButton40" << true;
-    QTest::newRow("Więcej") << "AdvSmoothButton79Click" << "TabSheet11" << "AdvSmoothButton79" << false;
-    QTest::newRow("Nauka testów") << "AdvSmoothButton31Click" << "TabSheet2" << "AdvSmoothButton31" << true;
-    QTest::newRow("Zmień kategorię") << "AdvSmoothButton41Click" << "TabSheet1" << "AdvSmoothButton41" << false;
+    QTest::newRow("Wylosuj test") << "AdvSmoothButton37Click"
+                                  << "TabSheet5"
+                                  << "AdvSmoothButton37" << false;
+    QTest::newRow("Kodeks i przepisy") << "AdvSmoothButton38Click"
+                                       << "TabSheet4"
+                                       << "AdvSmoothButton38" << true;
+    QTest::newRow("Budowa pojazdów") << "AdvSmoothButton39Click"
+                                     << "TabSheet9"
+                                     << "AdvSmoothButton39" << true;
+    QTest::newRow("Znaki drogowe") << "AdvSmoothButton40Click"
+                                   << "TabSheet7"
+                                   << "AdvSmoothButton40" << true;
+    QTest::newRow("Więcej") << "AdvSmoothButton79Click"
+                            << "TabSheet11"
+                            << "AdvSmoothButton79" << false;
+    QTest::newRow("Nauka testów") << "AdvSmoothButton31Click"
+                                  << "TabSheet2"
+                                  << "AdvSmoothButton31" << true;
+    QTest::newRow("Zmień kategorię") << "AdvSmoothButton41Click"
+                                     << "TabSheet1"
+                                     << "AdvSmoothButton41" << false;
 }
 
 void TestMainWindow::menuHandlers()

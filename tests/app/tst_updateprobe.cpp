@@ -48,7 +48,8 @@ void TestUpdateProbe::probe()
     // Both the probe and the update window load the page once each.
     QTRY_COMPARE_WITH_TIMEOUT(site.requests.count("/updates/twersja20a.html"), 2, 20000);
     auto *label = updateform->findChild<QLabel *>("Label1");
-    QTRY_VERIFY_WITH_TIMEOUT(label->text() != QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać..."), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(label->text() != QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać..."),
+                             20000);
     if (windowOpens) {
         QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget *>(updateform)->isVisible(), 20000);
         QCOMPARE(label->text(), QStringLiteral("Twoje wersja NIE jest aktualna."));

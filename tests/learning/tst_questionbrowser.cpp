@@ -60,10 +60,14 @@ void TestQuestionBrowser::display_data()
     QTest::addColumn<bool>("basic");
     QTest::addColumn<QString>("prawodp");
     QTest::addColumn<QString>("badge");
-    QTest::newRow("basic 2") << 2 << true << "N" << "3 pkt.";
-    QTest::newRow("last basic") << 1297 << true << "T" << "2 pkt.";
-    QTest::newRow("first specialist") << 1298 << false << "B" << "3 pkt.";
-    QTest::newRow("last of A") << 1463 << false << "B" << "3 pkt.";
+    QTest::newRow("basic 2") << 2 << true << "N"
+                             << "3 pkt.";
+    QTest::newRow("last basic") << 1297 << true << "T"
+                                << "2 pkt.";
+    QTest::newRow("first specialist") << 1298 << false << "B"
+                                      << "3 pkt.";
+    QTest::newRow("last of A") << 1463 << false << "B"
+                               << "3 pkt.";
 }
 
 void TestQuestionBrowser::display()
@@ -197,12 +201,24 @@ void TestQuestionBrowser::numberEntry_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<int>("numer");
     QTest::addColumn<int>("pytanie");
-    QTest::newRow("A, a number") << "A" << "845" << "845" << 845 << 845;
-    QTest::newRow("A, above the bank") << "A" << "2000" << "1463" << 1463 << 1463;
-    QTest::newRow("A, zero") << "A" << "0" << "0" << 1 << 1;
-    QTest::newRow("A, nothing") << "A" << "" << "" << 1 << 1;
-    QTest::newRow("B, its own cap") << "B" << "2000" << "1479" << 1463 << 1463;
-    QTest::newRow("C, no entry") << "C" << "12" << "12" << 1 << 1;
+    QTest::newRow("A, a number") << "A"
+                                 << "845"
+                                 << "845" << 845 << 845;
+    QTest::newRow("A, above the bank") << "A"
+                                       << "2000"
+                                       << "1463" << 1463 << 1463;
+    QTest::newRow("A, zero") << "A"
+                             << "0"
+                             << "0" << 1 << 1;
+    QTest::newRow("A, nothing") << "A"
+                                << ""
+                                << "" << 1 << 1;
+    QTest::newRow("B, its own cap") << "B"
+                                    << "2000"
+                                    << "1479" << 1463 << 1463;
+    QTest::newRow("C, no entry") << "C"
+                                 << "12"
+                                 << "12" << 1 << 1;
 }
 
 void TestQuestionBrowser::numberEntry()

@@ -53,17 +53,18 @@ void writeFixtureFilm(const QString &path, double seconds)
 
 void writeFixtureInstallation(const Sandbox &sandbox, bool withFilm)
 {
-    QByteArray basic = "\xEF\xBB\xBF" "naglowek\r\n";
+    QByteArray basic = "\xEF\xBB\xBF"
+                       "naglowek\r\n";
     for (int n = 1; n <= 1297; ++n)
-        basic += "\"" + fixtureText(n).toUtf8() + "\"," + (n % 2 ? "T" : "N") + ",\"" + basicMedia(n) + "\","
-               + QByteArray::number(1 + n % 3) + "\r\n";
+        basic += "\"" + fixtureText(n).toUtf8() + "\"," + (n % 2 ? "T" : "N") + ",\"" + basicMedia(n) + "\"," +
+                 QByteArray::number(1 + n % 3) + "\r\n";
     writeBytes(sandbox.path("0wx.dll"), basic);
     for (auto [file, highest] : {std::pair{"0wa.dll", 1463}, std::pair{"02x.dll", 1479}, std::pair{"02xc.dll", 1498}}) {
         QByteArray specialist = "naglowek\r\n";
         for (int n = 1298; n <= highest; ++n)
-            specialist += "\"" + fixtureText(n).toUtf8() + "\",\"Odpowiedź A " + QByteArray::number(n)
-                        + "\",\"Odpowiedź B\",\"Odpowiedź C\",B,\"" + (n == 1300 ? "film 1.wmv" : "pytanie.jpg")
-                        + "\"," + QByteArray::number(1 + n % 3) + "\r\n";
+            specialist += "\"" + fixtureText(n).toUtf8() + "\",\"Odpowiedź A " + QByteArray::number(n) +
+                          "\",\"Odpowiedź B\",\"Odpowiedź C\",B,\"" + (n == 1300 ? "film 1.wmv" : "pytanie.jpg") +
+                          "\"," + QByteArray::number(1 + n % 3) + "\r\n";
         writeBytes(sandbox.path(file), specialist);
     }
 

@@ -5,9 +5,9 @@
 class Sandbox;
 
 // A small installation in the sandbox, shaped like the real one: every basic question 1–1297 and
-// the specialist questions of A, B and C (1298 up to 1463, 1479, 1498), each line saying its own number, so a test can see
-// which line is on screen. Answers: basic T for odd numbers, N for even; specialist "B".
-// Points: 3, then 2 and 1 by number (1 + n % 3). Media:
+// the specialist questions of A, B and C (1298 up to 1463, 1479, 1498), each line saying its own number, so a test can
+// see which line is on screen. Answers: basic T for odd numbers, N for even; specialist "B". Points: 3, then 2 and 1 by
+// number (1 + n % 3). Media:
 //   most questions          "pytanie.jpg" (a red picture)
 //   basic 2                 "inne.jpg"    (a blue picture)
 //   basic 5 and A's 1300    "film 1.wmv"  (a real two-second film, when films are wanted)

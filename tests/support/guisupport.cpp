@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -11,15 +12,24 @@
 
 namespace {
 
+// Boxes already taken by a waiting answer, so that two answers waiting at once take one box each,
+// in the order they were asked for.
+QList<QPointer<QMessageBox>> &claimedBoxes()
+{
+    static QList<QPointer<QMessageBox>> boxes;
+    return boxes;
+}
+
 void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer, int triesLeft)
 {
     QTimer::singleShot(10, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
+        if (!box || claimedBoxes().contains(box)) {
             if (triesLeft > 0)
                 poll(seen, answer, triesLeft - 1);
             return;
         }
+        claimedBoxes().append(box);
         seen->seen = true;
         seen->title = box->windowTitle();
         seen->text = box->text();

@@ -16,7 +16,8 @@ struct SeenMessageBox
 };
 
 // Waits (from the event loop) for the next modal message box, remembers what it shows and
-// presses `answer`. The returned object lives until the test ends.
+// presses `answer`. Several may wait at once: each takes the next box in turn. The returned object
+// lives until the test ends.
 SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer);
 
 // Calls a handler by name on the first object under (and including) root that has it, as the

@@ -33,16 +33,16 @@ void HttpSite::answer(QTcpSocket *socket)
     const auto page = m_pages.constFind(path);
     const bool found = page != m_pages.constEnd();
     const QByteArray body = found ? page.value() : QByteArray("<html><body>404</body></html>");
-    socket->write(QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n")
-                  + "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
-                  + "\r\nConnection: close\r\n\r\n" + body);
+    socket->write(QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                  "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
+                  "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
 
 QByteArray htmlWithTitle(const QByteArray &titleElement)
 {
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + titleElement
-         + "</head><body><p>Nowa wersja programu.</p></body></html>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + titleElement +
+           "</head><body><p>Nowa wersja programu.</p></body></html>";
 }
 
 ScopedEnv::ScopedEnv(const char *name, const QByteArray &value)

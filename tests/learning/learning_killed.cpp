@@ -1,0 +1,28 @@
+// Answers one learning question wrongly and dies by SIGKILL at once, as a crash or a power cut
+// would end the program: whatever the repeat list file holds afterwards is all the learner keeps.
+// Runs with APPDATA and the current directory of the test that started it.
+
+#include "forms.h"
+#include "guisupport.h"
+#include "kwerdalapplication.h"
+#include "learningpage.h"
+#include "tform1.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+#include <csignal>
+
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    createApplicationWindows();
+    invokeHandler(Form1, "AdvSmoothButton24Click");
+    LearningPage *page = Form1->TabSheet2;
+    page->autoCheckBox->setChecked(false);
+    page->numer->setValue(app.arguments().value(1).toInt());
+    page->sprawdzbuttonClick(); // no answer chosen: wrong
+    std::raise(SIGKILL);
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "kwerdalapplication.h"
+#include "kwerdalerror.h"
+#include "learningfixture.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "tmsgform.h"
+#include "twostateswitch.h"
+#include "userdata.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+class TestRepeatMode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void popupMenu();
+    void startCancelled_data();
+    void startCancelled();
+    void startWithEmptyList();
+    void startAndWorkThrough();
+    void offByTheLearner_data();
+    void offByTheLearner();
+    void popupEntryActsAsTheButton();
+    void emptiedListThenWrongAnswer();
+    void numberAboveTheBank();
+    void deleteEntries();
+    void clearAll_data();
+    void clearAll();
+    void information();
+    void entryThatIsNotANumber();
+
+private:
+    // Starts repeat mode, confirming its first question with OK.
+    void start()
+    {
+        SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+        invokeHandler(Form1, "AdvSmoothButton77Click");
+        QVERIFY(box->seen);
+    }
+    void answer(const char *button) { invokeHandler(Form1, button); }
+    QString question() const
+    {
+        return f->page->paneltaknie->isVisibleTo(f->page) ? f->page->Memo2->toPlainText()
+                                                          : f->page->Memo3->toPlainText();
+    }
+
+    std::unique_ptr<LearningFixture> f;
+};
+
+void TestRepeatMode::init()
+{
+    f = std::make_unique<LearningFixture>();
+    f->page->autoCheckBox->setChecked(true);
+}
+
+void TestRepeatMode::cleanup()
+{
+    f.reset();
+}
+
+void TestRepeatMode::popupMenu()
+{
+    QStringList captions;
+    for (QAction *action : f->page->PopupMenu1->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(captions, (QStringList{"Usuń zaznaczony numer", "Usuń wszystkie pytania", "Informacja o oknie", "-",
+                                    "Włącz powtórkę"}));
+    QCOMPARE(f->page->AdvSmoothSlider1->onCaption(), QStringLiteral("Zapamiętuje błędy"));
+    QCOMPARE(f->page->AdvSmoothSlider1->offCaption(), QStringLiteral("Nie zapamiętuje"));
+    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
+    QCOMPARE(f->page->AdvSmoothButton77->text(), QStringLiteral(" Powtórka"));
+    QCOMPARE(f->page->AdvSmoothButton77->badgeText(), QStringLiteral("!"));
+    QVERIFY(!f->page->AdvSmoothButton77->badgeVisible());
+}
+
+void TestRepeatMode::startCancelled_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("with entries") << QStringList{"12"};
+    QTest::newRow("empty list") << QStringList{};
+}
+
+void TestRepeatMode::startCancelled()
+{
+    QFETCH(QStringList, entries);
+    f->page->setRepeatEntries(entries);
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Cancel);
+    invokeHandler(Form1, "AdvSmoothButton77Click");
+    QVERIFY(box->seen);
+    QCOMPARE(box->buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Cancel}));
+    QCOMPARE(box->text,
+             QStringLiteral("Zostanie uruchomiona funkcja powtórki.\r"
+                            "Program będzie wyświetlał tylko te pytania, w których popełniono wcześniej błąd.\r"
+                            "W przypadku poprawnej odpowiedzi program przejdzie automatycznie do nastepnego "
+                            "pytania z listy poprawkowych.\r"
+                            "W przypadku błędnej odpowiedzi, aby przejść dalej musisz ponownie wybrać "
+                            "prawidłową odpowiedź!"));
+    QVERIFY(!f->state().powtorkatrwa);
+    QVERIFY(f->page->numeredit->isEnabled());
+    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
+}
+
+void TestRepeatMode::startWithEmptyList()
+{
+    SeenMessageBox *question = answerNextMessageBox(QMessageBox::Ok);
+    SeenMessageBox *refusal = answerNextMessageBox(QMessageBox::Ok);
+    invokeHandler(Form1, "AdvSmoothButton77Click");
+    QVERIFY(question->seen);
+    QVERIFY(refusal->seen);
+    QCOMPARE(refusal->title, QStringLiteral("Kwerdal"));
+    QCOMPARE(refusal->text, QStringLiteral("Na liście nie ma pytań do powtórki.\rTryb nie zostanie włączony."));
+    QVERIFY(!f->state().powtorkatrwa);
+    QVERIFY(!f->page->AdvSmoothButton77->badgeVisible());
+}
+
+void TestRepeatMode::startAndWorkThrough()
+{
+    writeBytes(f->sandbox->userFile("statsa.ini"), "[last]\r\npytanie=33\r\n");
+    f->show(33);
+    f->page->setRepeatEntries({"12", "845", "1400"});
+    start();
+    QVERIFY(f->state().powtorkatrwa);
+    QVERIFY(f->page->AdvSmoothButton77->badgeVisible());
+    QVERIFY(!f->page->numeredit->isEnabled());
+    QVERIFY(!f->page->AdvSmoothButton29->isEnabled());
+    QVERIFY(!f->page->AdvSmoothButton30->isEnabled());
+    QVERIFY(!f->page->AdvSmoothSlider1->isChecked());
+    QCOMPARE(f->state().SliderState, 0);
+    QCOMPARE(f->page->WczWyczpowtrk1->text(), QStringLiteral("Wyłącz powtórkę"));
+    QCOMPARE(f->page->dopowtorkilistbox1->currentRow(), 0);
+    QTRY_COMPARE(question(), fixtureText(12));
+
+    answer("AdvSmoothButton33Click"); // 12 is N: right
+    QVERIFY(msgform->imagetak->isVisibleTo(msgform));
+    QVERIFY(!f->page->AdvSmoothButton33->badgeVisible()); // no marking in repeat mode
+    QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
+    QTRY_COMPARE(question(), fixtureText(845));
+
+    answer("AdvSmoothButton33Click"); // 845 is T: wrong, stays
+    QVERIFY(msgform->imagenie->isVisibleTo(msgform));
+    QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
+    QCOMPARE(question(), fixtureText(845));
+    answer("AdvSmoothButton32Click"); // right
+    QTRY_COMPARE(question(), fixtureText(1400));
+
+    SeenMessageBox *done = answerNextMessageBox(QMessageBox::Ok);
+    answer("AdvSmoothButton35Click"); // 1400 is B: the last one
+    QVERIFY(done->seen);
+    QCOMPARE(done->text, QStringLiteral("Gratulacje!!!\rPrzerobiono wszystkie pytania powtórkowe.\r"
+                                        "Funkcja powtórkowa zostanie wyłączona."));
+    QVERIFY(!f->state().powtorkatrwa);
+    QCOMPARE(question(), fixtureText(1));
+    QCOMPARE(f->page->numeredit->text(), QStringLiteral("1"));
+    QVERIFY(f->stats().contains("pytanie=1\r\n"));
+    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
+    QCOMPARE(f->state().SliderState, 1);
+    QCOMPARE(readini("statsa.ini", "nauka", "poprawne", "0"), QStringLiteral("3"));
+    QCOMPARE(readini("statsa.ini", "nauka", "niepoprawne", "0"), QStringLiteral("1"));
+    QVERIFY(readBytes(f->sandbox->userFile("repeat-a.txt")).isEmpty());
+}
+
+void TestRepeatMode::offByTheLearner_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestRepeatMode::offByTheLearner()
+{
+    QFETCH(bool, yes);
+    f->page->setRepeatEntries({"12", "20"});
+    start();
+    QTRY_COMPARE(question(), fixtureText(12));
+    SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    invokeHandler(Form1, "AdvSmoothButton77Click");
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("Funkcja powtórki jest już włączona.\rCzy chcesz wyłączyć funkcję powtórki?"));
+    QCOMPARE(f->state().powtorkatrwa, !yes);
+    QCOMPARE(question(), fixtureText(yes ? 1 : 12));
+    QCOMPARE(f->page->AdvSmoothSlider1->isChecked(), yes);
+    QCOMPARE(f->page->numeredit->isEnabled(), yes);
+    QCOMPARE(f->page->AdvSmoothButton77->badgeVisible(), !yes);
+    QCOMPARE(f->page->WczWyczpowtrk1->text(),
+             yes ? QStringLiteral("Włącz powtórkę") : QStringLiteral("Wyłącz powtórkę"));
+    if (yes) {
+        QVERIFY(f->stats().contains("pytanie=1\r\n"));
+        // wrong answers are remembered again
+        answer("AdvSmoothButton33Click"); // 1 is T
+        QCOMPARE(f->page->repeatEntries(), (QStringList{"12", "20", "1"}));
+    }
+}
+
+void TestRepeatMode::popupEntryActsAsTheButton()
+{
+    f->page->setRepeatEntries({"12"});
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+    f->page->WczWyczpowtrk1->trigger();
+    QVERIFY(box->seen);
+    QVERIFY(f->state().powtorkatrwa);
+}
+
+void TestRepeatMode::emptiedListThenWrongAnswer()
+{
+    f->page->setRepeatEntries({"12"});
+    start();
+    QTRY_COMPARE(question(), fixtureText(12));
+    answerNextMessageBox(QMessageBox::Yes);
+    invokeHandler(Form1, "N1Click");
+    QVERIFY(f->page->repeatEntries().isEmpty());
+    SeenMessageBox *notice = answerNextMessageBox(QMessageBox::Ok);
+    answer("AdvSmoothButton32Click"); // wrong
+    QVERIFY(notice->seen);
+    QCOMPARE(notice->text,
+             QStringLiteral("Przerobiono wszystkie pytania powtórkowe. Tryb powtórkowy zostanie wyłączony."));
+    QVERIFY(!f->state().powtorkatrwa);
+    QCOMPARE(question(), fixtureText(1));
+}
+
+void TestRepeatMode::numberAboveTheBank()
+{
+    f->page->setRepeatEntries({"2000"});
+    f->page->dopowtorkilistbox1->setCurrentRow(0);
+    invokeHandler(Form1, "dopowtorkilistbox1Click");
+    QTRY_COMPARE(f->page->numer->value(), 1463);
+    QCOMPARE(f->state().pytanie, 1463);
+    answer("AdvSmoothButton35Click"); // right answer of 1463, but the entry says 2000
+    QCOMPARE(f->page->repeatEntries(), QStringList{"2000"});
+}
+
+void TestRepeatMode::deleteEntries()
+{
+    f->page->setRepeatEntries({"3", "4"});
+    invokeHandler(Form1, "usunClick"); // nothing selected
+    QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "4"}));
+    f->page->dopowtorkilistbox1->setCurrentRow(1);
+    f->page->usun->trigger();
+    QCOMPARE(f->page->repeatEntries(), QStringList{"3"});
+    QCOMPARE(readBytes(f->sandbox->userFile("repeat-a.txt")), QByteArray("3\r\n"));
+}
+
+void TestRepeatMode::clearAll_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestRepeatMode::clearAll()
+{
+    QFETCH(bool, yes);
+    f->page->setRepeatEntries({"3", "4"});
+    SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    f->page->N1->trigger();
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("Usunąć wszystkie numery pytań do powtórki dla bieżącej kategorii?"));
+    QCOMPARE(f->page->repeatEntries(), yes ? QStringList() : (QStringList{"3", "4"}));
+}
+
+void TestRepeatMode::information()
+{
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+    f->page->Informacjaooknie1->trigger();
+    QVERIFY(box->seen);
+    QCOMPARE(box->icon, QMessageBox::Information);
+    QCOMPARE(box->title, QStringLiteral("Kwerdal"));
+    QCOMPARE(box->text, QStringLiteral("Pytania na które udzielono błędnej odpowiedzi trafiają na listę pytań do "
+                                       "powtórki.\r\nKliknij na numer pytania, aby do niego przejść.\r\nUdzielenie "
+                                       "poprawnej odpowiedzi usuwa numer pytania z listy, o ile było ono wcześniej "
+                                       "zaznaczone."));
+}
+
+void TestRepeatMode::entryThatIsNotANumber()
+{
+    f->page->setRepeatEntries({"abc"});
+    f->page->dopowtorkilistbox1->setCurrentRow(0);
+    QVERIFY_THROWS_EXCEPTION(KwerdalError, f->page->Timer7Timer());
+    QCOMPARE(f->page->numer->value(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestRepeatMode test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_repeatmode.moc"
