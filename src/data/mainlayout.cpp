@@ -25,9 +25,9 @@ MainPanelPlacement placeMainPanel(int width, int height)
     p.minimizeButton = QPoint(p.left + 1050, p.top - 20);
     p.closeButton = QPoint(p.left + 1070, p.top - 20);
     p.diagnostics = {
-        QStringLiteral("form1.width=%1").arg(width),    QStringLiteral("ceilleft=%1").arg(p.ceilLeft),
-        QStringLiteral("panel.left=%1").arg(p.left),    QStringLiteral("form1.Heigh=%1").arg(height),
-        QStringLiteral("ceiltop=%1").arg(p.ceilTop),    QStringLiteral("panel.top=%1").arg(p.top),
+        QStringLiteral("form1.width=%1").arg(width), QStringLiteral("ceilleft=%1").arg(p.ceilLeft),
+        QStringLiteral("panel.left=%1").arg(p.left), QStringLiteral("form1.Heigh=%1").arg(height),
+        QStringLiteral("ceiltop=%1").arg(p.ceilTop), QStringLiteral("panel.top=%1").arg(p.top),
     };
     return p;
 }

@@ -13,5 +13,11 @@ QString historyAfter(const QString &stored, bool passed);
 QString starPictureFor(QChar result);
 
 // What the writer reads when nothing is stored yet, and what the stars are shown from.
-inline QString historyWriterDefault() { return QStringLiteral("000000"); }
-inline QString historyReaderDefault() { return QStringLiteral("0"); }
+inline QString historyWriterDefault()
+{
+    return QStringLiteral("000000");
+}
+inline QString historyReaderDefault()
+{
+    return QStringLiteral("0");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questionbank.h"
+#include "testdraw.h"
 #include "textfile.h"
 
 #include <QString>
@@ -42,4 +43,5 @@ struct RunState
     int min = 0;
     int sec = 0;
     QString filename;
+    DrawRandom random{initialDrawSeed()};
 };

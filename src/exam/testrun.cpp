@@ -1,0 +1,289 @@
+// Running a drawn test: each question's reading, media, answering and scoring phases, and the
+// overall clock. Every phase is a timer of the main window.
+
+#include "category.h"
+#include "circulargauge.h"
+#include "convert.h"
+#include "filmplayer.h"
+#include "kwerdalerror.h"
+#include "palette.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "questionbank.h"
+#include "testpage.h"
+#include "tform1.h"
+#include "timescale.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
+}
+
+} // namespace
+
+void TestPage::Timer9Timer()
+{
+    // Stopped first: a question that cannot be read is reported once, not every 100 ms.
+    Timer9->stop();
+    m_state.wspolnych = kBasicQuestionCount;
+    closeFilm(m_form.MediaPlayer1);
+    if (m_state.testtrwa)
+        setAnswerButtonsNeutral();
+    const int n = numertest->value();
+    if (n == 0)
+        return;
+    try {
+        if (isBasicQuestion(n, m_state.wspolnych)) {
+            m_state.filename = QDir::currentPath() + QLatin1Char('/') + basicBankFileName();
+            const QuestionRecord record = recordAt(readTextLines(m_state.filename), n);
+            const QString text = record.field(BasicField::Text);
+            panelabctest->hide();
+            paneltaknietest->show();
+            memopytanietaknietest->setPlainText(text);
+            Panel2->hide();
+            ImageTest2->show();
+            Timer13->start();
+        } else {
+            showSpecialistQuestion(n);
+        }
+    } catch (const KwerdalError &) {
+        // The question cannot be shown; its answering time still runs, so the test goes on.
+        if (m_state.testtrwa && !Timer1->isActive()) {
+            m_unreadableSlot = m_state.globalint;
+            Timer1->start();
+        }
+        throw;
+    }
+}
+
+void TestPage::showSpecialistQuestion(int n)
+{
+    m_state.filename = QDir::currentPath() + QLatin1Char('/') + specialistFileName(m_state.kategoria);
+    const QuestionRecord record = recordAt(readTextLines(m_state.filename), n - m_state.wspolnych);
+    const QString text = record.field(SpecialistField::Text);
+    const QString a = record.field(SpecialistField::A);
+    const QString b = record.field(SpecialistField::B);
+    const QString c = record.field(SpecialistField::C);
+    const QString media = record.field(SpecialistField::Media);
+    paneltaknietest->hide();
+    panelabctest->show();
+    memopytanieabctest->setPlainText(text);
+    memoodpatest->setPlainText(a);
+    memoodpbtest->setPlainText(b);
+    memoodpctest->setPlainText(c);
+    // Started before the film opens: a film that cannot be opened leaves the question to be
+    // answered as if it had none.
+    Timer1->start();
+    showTestMedia(media);
+}
+
+void TestPage::showTestMedia(const QString &mediaField)
+{
+    const QString path = mediaPath(QDir::currentPath(), mediaField);
+    switch (mediaKindOf(path)) {
+    case MediaKind::None:
+        return;
+    case MediaKind::Film:
+        ImageTest2->hide();
+        Panel2->show();
+        try {
+            openFilm(m_form.MediaPlayer1, path, Panel2Video);
+        } catch (const KwerdalError &) {
+            Panel2->hide();
+            ImageTest2->show();
+            throw;
+        }
+        m_form.MediaPlayer1->play();
+        return;
+    case MediaKind::Picture:
+        Panel2->hide();
+        ImageTest2->show();
+        ImageTest2->load(path);
+        return;
+    }
+}
+
+void TestPage::Timer13Timer()
+{
+    Timer13->stop();
+    m_state.wspolnych = kBasicQuestionCount;
+    closeFilm(m_form.MediaPlayer1);
+    if (m_state.testtrwa)
+        setAnswerButtonsNeutral();
+    const int n = numertest->value();
+    if (n == 0)
+        return;
+    if (!isBasicQuestion(n, m_state.wspolnych)) {
+        showSpecialistQuestion(n);
+        return;
+    }
+    m_state.filename = QDir::currentPath() + QLatin1Char('/') + basicBankFileName();
+    try {
+        const QuestionRecord record = recordAt(readTextLines(m_state.filename), n);
+        const QString media = record.field(BasicField::Media);
+        panelabctest->hide();
+        paneltaknietest->show();
+        Timer1->start();
+        showTestMedia(media);
+    } catch (const KwerdalError &) {
+        if (m_state.testtrwa && !Timer1->isActive()) {
+            m_unreadableSlot = m_state.globalint;
+            Timer1->start();
+        }
+        throw;
+    }
+}
+
+void TestPage::Timer1Timer()
+{
+    if (filmIsPlaying(m_form.MediaPlayer1)) {
+        Timer3->stop();
+        return;
+    }
+    resetGauge(m_state.globalint >= 1 && m_state.globalint <= 20 ? 15 : 50);
+    NextTestButton->setEnabled(true);
+    Taktest->setEnabled(true);
+    Nietest->setEnabled(true);
+    Timer3->start();
+    Timer1->stop();
+}
+
+void TestPage::Timer3Timer()
+{
+    if (!m_state.testtrwa)
+        return;
+    AdvSmoothGauge1->setValue(AdvSmoothGauge1->value() - 1);
+    if (AdvSmoothGauge1->value() == 0) {
+        Timer2->start();
+        AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
+        Timer3->stop();
+    }
+}
+
+void TestPage::recordAnswer(PictureButton *chosen, const QString &letter)
+{
+    const bool basic = chosen == Taktest || chosen == Nietest;
+    const QList<PictureButton *> group =
+        basic ? QList<PictureButton *>{Taktest, Nietest} : QList<PictureButton *>{Atest, Btest, Ctest};
+    for (PictureButton *button : group)
+        button->setColor(button == chosen ? Palette::lightYellow() : Palette::skyBlue());
+    const int k = m_state.globalint;
+    if (m_state.testtrwa && (basic ? (k >= 1 && k <= 20) : (k >= 21 && k <= 32)))
+        m_state.sheet.odp[k] = letter;
+}
+
+void TestPage::TaktestClick()
+{
+    recordAnswer(Taktest, QStringLiteral("T"));
+}
+
+void TestPage::NietestClick()
+{
+    recordAnswer(Nietest, QStringLiteral("N"));
+}
+
+void TestPage::AtestClick()
+{
+    recordAnswer(Atest, QStringLiteral("A"));
+}
+
+void TestPage::BtestClick()
+{
+    recordAnswer(Btest, QStringLiteral("B"));
+}
+
+void TestPage::CtestClick()
+{
+    recordAnswer(Ctest, QStringLiteral("C"));
+}
+
+void TestPage::NextTestButtonClick()
+{
+    AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
+    Timer2->setInterval(scaledInterval(100));
+    Timer3->stop();
+    Timer2->start();
+    NextTestButton->setEnabled(false);
+    Taktest->setEnabled(false);
+    Nietest->setEnabled(false);
+}
+
+int TestPage::pointsEarned(int k)
+{
+    const TestSheet &sheet = m_state.sheet;
+    const QStringList lines = readTextLines(m_state.filename);
+    const bool basic = k <= 20;
+    const QuestionRecord record = recordAt(lines, basic ? sheet.pnr[k] : sheet.pnr[k] - kBasicQuestionCount);
+    if (sheet.prawodp[k] != sheet.odp[k])
+        return 0;
+    return StrToInt(record.field(basic ? BasicField::Points : SpecialistField::Points));
+}
+
+void TestPage::Timer2Timer()
+{
+    // Stopped first, and the slot moves on whatever the bank says: a question is never scored
+    // twice, and a bank fault is reported once.
+    Timer2->stop();
+    if (!m_state.testtrwa)
+        return;
+    const int k = m_state.globalint;
+    std::optional<KwerdalError> failure;
+    auto score = [&] {
+        try {
+            m_state.punktow += pointsEarned(k);
+        } catch (const KwerdalError &e) {
+            if (m_unreadableSlot != k)
+                failure = e;
+        }
+    };
+    if (k >= 1 && k <= 31) {
+        numertest->setValue(m_state.sheet.pnr[k + 1]);
+        slotButtons[k + 1]->setColor(Palette::lightYellow());
+        pktylabel->setText(m_state.sheet.pktza[k + 1] + QStringLiteral(" pkt"));
+        score();
+        m_state.globalint = k + 1;
+    } else if (k == 32) {
+        slotButtons[32]->setColor(Palette::lightYellow());
+        score();
+        for (QPlainTextEdit *memo : {memopytanieabctest, memoodpatest, memoodpbtest, memoodpctest})
+            memo->clear();
+        setAnswerButtonsNeutral();
+        NextTestButton->setEnabled(false);
+        koniec->setEnabled(false);
+        koniecClick();
+        m_state.testtrwa = false;
+    }
+    NextTestButton->setEnabled(false);
+    Taktest->setEnabled(false);
+    Nietest->setEnabled(false);
+    if (failure)
+        throw *failure;
+}
+
+void TestPage::zegartimerTimer()
+{
+    if (m_state.sec < 1) {
+        m_state.sec = 60;
+        --m_state.min;
+        labelmin->setText(twoDigits(m_state.min));
+    }
+    --m_state.sec;
+    labelsec->setText(twoDigits(m_state.sec));
+    if (m_state.min < 1 && m_state.sec < 1) {
+        zegartimer->stop();
+        koniecClick();
+        labelmin->setText(QStringLiteral("00"));
+        labelsec->setText(QStringLiteral("00"));
+    }
+}
