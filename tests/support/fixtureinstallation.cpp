@@ -17,8 +17,10 @@ void writePicture(const QString &path, Qt::GlobalColor color)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QByteArray basicMedia(int n)
+QByteArray basicMedia(int n, bool filmInEveryTest)
 {
+    if (filmInEveryTest && n >= 1239 && n <= 1295)
+        return "film 1.wmv";
     switch (n) {
     case 2:
         return "inne.jpg";
@@ -51,20 +53,21 @@ void writeFixtureFilm(const QString &path, double seconds)
         qFatal("ffmpeg could not make %s", qPrintable(path));
 }
 
-void writeFixtureInstallation(const Sandbox &sandbox, bool withFilm)
+void writeFixtureInstallation(const Sandbox &sandbox, bool withFilm, bool filmInEveryTest)
 {
     QByteArray basic = "\xEF\xBB\xBF"
                        "naglowek\r\n";
     for (int n = 1; n <= 1297; ++n)
-        basic += "\"" + fixtureText(n).toUtf8() + "\"," + (n % 2 ? "T" : "N") + ",\"" + basicMedia(n) + "\"," +
-                 QByteArray::number(1 + n % 3) + "\r\n";
+        basic += "\"" + fixtureText(n).toUtf8() + "\"," + (n % 2 ? "T" : "N") + ",\"" + basicMedia(n, filmInEveryTest) +
+                 "\"," + QByteArray::number(1 + n % 3) + "\r\n";
     writeBytes(sandbox.path("0wx.dll"), basic);
     for (auto [file, highest] : {std::pair{"0wa.dll", 1463}, std::pair{"02x.dll", 1479}, std::pair{"02xc.dll", 1498}}) {
         QByteArray specialist = "naglowek\r\n";
         for (int n = 1298; n <= highest; ++n)
             specialist += "\"" + fixtureText(n).toUtf8() + "\",\"Odpowiedź A " + QByteArray::number(n) +
-                          "\",\"Odpowiedź B\",\"Odpowiedź C\",B,\"" + (n == 1300 ? "film 1.wmv" : "pytanie.jpg") +
-                          "\"," + QByteArray::number(1 + n % 3) + "\r\n";
+                          "\",\"Odpowiedź B\",\"Odpowiedź C\",B,\"" +
+                          (n == 1300 || (filmInEveryTest && n <= 1301) ? "film 1.wmv" : "pytanie.jpg") + "\"," +
+                          QByteArray::number(1 + n % 3) + "\r\n";
         writeBytes(sandbox.path(file), specialist);
     }
 

@@ -14,7 +14,9 @@ class Sandbox;
 //   basic 6                 "Obraz.JPG"   (exists, but not in the form the program accepts)
 //   basic 7                 "brak.jpg"    (missing)
 // plus obrazki_trelka/empty.jpg and empty2.jpg.
-void writeFixtureInstallation(const Sandbox &sandbox, bool withFilm = false);
+// filmInEveryTest: also every number of basic slot 20 (1239–1295) and of A's slot 21 (1298–1301)
+// shows the film, so each drawn test of A holds a basic and a specialist film question.
+void writeFixtureInstallation(const Sandbox &sandbox, bool withFilm = false, bool filmInEveryTest = false);
 
 // A real WMV film made with ffmpeg.
 void writeFixtureFilm(const QString &path, double seconds = 2.0);

@@ -1,0 +1,324 @@
+#include "circulargauge.h"
+#include "examfixture.h"
+#include "kwerdalapplication.h"
+#include "learningpage.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+class TestTestEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void stopAtFirstQuestion();
+    void verdict_data();
+    void verdict();
+    void endedOnlyOnce();
+    void abandoning_data();
+    void abandoning();
+    void lastSlotEndsTheTest();
+    void reviewWrongYesNoSlot();
+    void reviewRightSpecialistSlot();
+    void reviewBadgesAndRepeatClicks();
+    void reviewRefusedDuringTest();
+    void reviewBeforeAnyTest();
+    void resetOnCategoryChange();
+    void labelsDoNothing();
+
+private:
+    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void writeEndPictures()
+    {
+        for (const char *name : {"testkoniecok.jpg", "testkonieczle.jpg", "redstar.png", "greenstar.png"}) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QVERIFY(image.save(f->sandbox->path(QStringLiteral("obrazki_trelka/") + name)));
+        }
+    }
+
+    std::unique_ptr<ExamFixture> f;
+};
+
+void TestTestEnd::init()
+{
+    f = std::make_unique<ExamFixture>();
+}
+
+void TestTestEnd::cleanup()
+{
+    f.reset();
+}
+
+void TestTestEnd::stopAtFirstQuestion()
+{
+    draw();
+    TestPage *p = f->page;
+    p->Timer9Timer();
+    clickButton(Form1, "koniec");
+    QVERIFY(!f->state().testtrwa);
+    QCOMPARE(p->Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"));
+    QCOMPARE(p->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (int k = 1; k <= 32; ++k)
+        QCOMPARE(p->slotButtons[k]->color(), QColor(255, 128, 128));
+    QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
+    QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
+    for (QTimer *t : {p->Timer1, p->Timer2, p->Timer3, p->zegartimer})
+        QVERIFY(!t->isActive());
+    QVERIFY(p->Timer9->isActive()); // once more, for number 0
+    QCOMPARE(p->numertest->value(), 0);
+    QVERIFY(!p->raportpanel->isHidden());
+    QVERIFY(!p->Label4->isHidden());
+    QVERIFY(p->AdvSmoothGauge1->isHidden());
+    QVERIFY(p->labelmin->isHidden() && p->labelsec->isHidden() && p->dwukropeklabel->isHidden());
+    QVERIFY(!p->koniec->isEnabled());
+    QVERIFY(!p->NextTestButton->isEnabled());
+    QVERIFY(!p->nowytest->badgeVisible());
+    QVERIFY(p->memopytanietaknietest->toPlainText().isEmpty());
+    QVERIFY(p->pktylabel->text().isEmpty());
+    QCOMPARE(f->state().globalint, 0);
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY(p->slotButtons[k]->isEnabled()); // ready for the review
+}
+
+void TestTestEnd::verdict_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("67") << 67 << "10110"
+                        << "Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)"
+                        << "01011" << false;
+    QTest::newRow("68") << 68 << ""
+                        << "Wynik POZYTYWNY. Punktów 68 na 74 (91,9 %)"
+                        << "10000" << true;
+    QTest::newRow("74") << 74 << "22222"
+                        << "Wynik POZYTYWNY. Punktów 74 na 74 (100 %)"
+                        << "12222" << true;
+    QTest::newRow("37") << 37 << "1"
+                        << "Wynik NEGATYWNY. Punktów 37 na 74 (50 %)"
+                        << "01" << false;
+}
+
+void TestTestEnd::verdict()
+{
+    QFETCH(int, points);
+    QFETCH(QString, history);
+    QFETCH(QString, line);
+    QFETCH(QString, after);
+    QFETCH(bool, passed);
+    writeEndPictures();
+    QByteArray stats = "[egzamin]\r\nzdane=3\r\nniezdane=3\r\n";
+    if (!history.isEmpty())
+        stats += "[stats]\r\nwyniki=" + history.toUtf8() + "\r\n";
+    writeBytes(f->sandbox->userFile("statsa.ini"), stats);
+    draw();
+    f->state().punktow = points;
+    invokeHandler(Form1, "koniecClick");
+    TestPage *p = f->page;
+    QCOMPARE(p->Label2->text(), line);
+    QCOMPARE(p->Label2->palette().color(QPalette::WindowText), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    QCOMPARE(p->ImageTest2->source(),
+             f->sandbox->path(passed ? "obrazki_trelka/testkoniecok.jpg" : "obrazki_trelka/testkonieczle.jpg"));
+    QCOMPARE(f->stat("egzamin", "zdane"), passed ? QStringLiteral("4") : QStringLiteral("3"));
+    QCOMPARE(f->stat("egzamin", "niezdane"), passed ? QStringLiteral("3") : QStringLiteral("4"));
+    QCOMPARE(f->stat("stats", "wyniki"), after);
+    // The stars show the new history at once.
+    QCOMPARE(p->starimage1->source(),
+             f->sandbox->path(passed ? "obrazki_trelka/greenstar.png" : "obrazki_trelka/redstar.png"));
+}
+
+void TestTestEnd::endedOnlyOnce()
+{
+    draw();
+    invokeHandler(Form1, "koniecClick");
+    invokeHandler(Form1, "koniecClick"); // a late second call: nothing more is recorded
+    QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
+    QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
+}
+
+void TestTestEnd::abandoning_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Nowy Test") << "nowytestClick"
+                               << "Przerwać test i wylosować inny?";
+    QTest::newRow("Zmień kategorię") << "AdvSmoothButton41Click"
+                                     << "Przerwać test i przejść do wyboru kategorii?";
+    QTest::newRow("Nauka testów") << "AdvSmoothButton31Click"
+                                  << "Przerwać test i przejść do trybu nauki?";
+}
+
+void TestTestEnd::abandoning()
+{
+    QFETCH(QString, handler);
+    QFETCH(QString, question);
+    draw();
+    f->state().punktow = 70; // already enough: counts as passed
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Yes);
+    invokeHandler(Form1, qPrintable(handler));
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, question);
+    QCOMPARE(f->stat("egzamin", "zdane", "0"), QStringLiteral("1"));
+    QCOMPARE(f->stat("egzamin", "niezdane", "0"), QStringLiteral("0"));
+    QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("10000"));
+}
+
+void TestTestEnd::lastSlotEndsTheTest()
+{
+    draw();
+    TestPage *p = f->page;
+    TestSheet &s = f->sheet();
+    f->state().globalint = 32;
+    p->numertest->setValue(s.pnr[32]);
+    p->Timer9Timer();
+    s.odp[32] = s.prawodp[32];
+    f->state().punktow = 60;
+    invokeHandler(Form1, "NextTestButtonClick");
+    p->Timer2Timer();
+    QVERIFY(!f->state().testtrwa);
+    QCOMPARE(f->state().punktow, 60 + s.pktza[32].toInt());
+    QCOMPARE(p->slotButtons[32]->color(), QColor(128, 255, 128));
+    QVERIFY(p->memoodpatest->toPlainText().isEmpty());
+    QVERIFY(!p->Timer2->isActive());
+    QCOMPARE(f->stat("stats", "wyniki").size(), 5);
+}
+
+void TestTestEnd::reviewWrongYesNoSlot()
+{
+    draw();
+    TestSheet &s = f->sheet();
+    s.prawodp[3] = "T";
+    s.odp[3] = "N";
+    invokeHandler(Form1, "koniecClick");
+    TestPage *p = f->page;
+    QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128));
+    clickButton(Form1, "AdvSmoothButton44");
+    QCOMPARE(p->numertest->value(), s.pnr[3]);
+    QCOMPARE(p->Timer13->interval(), 1); // 100 ms at the tests' time scale
+    QCOMPARE(p->Nietest->color(), QColor(255, 255, 128));
+    QCOMPARE(p->Taktest->color(), QColor(166, 202, 240));
+    QVERIFY(p->Taktest->badgeVisible());
+    QVERIFY(!p->Nietest->badgeVisible());
+    QVERIFY(p->slotButtons[3]->badgeVisible());
+    QCOMPARE(p->slotButtons[3]->badgeText(), QString::number(s.pnr[3]));
+    QVERIFY(p->Taktest->isEnabled());
+    QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128)); // the review colours no slot
+    // The display chain shows the question and its picture shortly after.
+    QTRY_COMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(s.pnr[3]));
+    QTRY_VERIFY(p->ImageTest2->source().endsWith("/filmy/pytanie.jpg") ||
+                p->ImageTest2->source().endsWith("/filmy/inne.jpg"));
+    QVERIFY(s.odp[3] == "N"); // nothing stored
+}
+
+void TestTestEnd::reviewRightSpecialistSlot()
+{
+    draw();
+    TestSheet &s = f->sheet();
+    s.odp[25] = "B";
+    invokeHandler(Form1, "koniecClick");
+    TestPage *p = f->page;
+    QCOMPARE(p->slotButtons[25]->color(), QColor(128, 255, 128));
+    invokeHandler(Form1, "AdvSmoothButton66Click");
+    QCOMPARE(p->Btest->color(), QColor(255, 255, 128));
+    QCOMPARE(p->Atest->color(), QColor(166, 202, 240));
+    auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
+    QCOMPARE(base(p->memoodpbtest), QColor(128, 255, 128));
+    QCOMPARE(base(p->memoodpatest), QColor(255, 255, 255));
+    QCOMPARE(base(p->memoodpctest), QColor(255, 255, 255));
+    QTRY_COMPARE(p->memopytanieabctest->toPlainText(), fixtureText(s.pnr[25]));
+    invokeHandler(Form1, "AtestClick"); // a click in the review only moves the highlight
+    QCOMPARE(s.odp[25], QStringLiteral("B"));
+}
+
+void TestTestEnd::reviewBadgesAndRepeatClicks()
+{
+    draw();
+    invokeHandler(Form1, "koniecClick");
+    TestPage *p = f->page;
+    invokeHandler(Form1, "AdvSmoothButton48Click"); // slot 7
+    invokeHandler(Form1, "AdvSmoothButton53Click"); // slot 12
+    for (int k = 1; k <= 32; ++k)
+        QCOMPARE(p->slotButtons[k]->badgeVisible(), k == 12);
+    QTRY_VERIFY(!p->Timer9->isActive());
+    p->memopytanietaknietest->clear();
+    invokeHandler(Form1, "AdvSmoothButton53Click"); // the same slot again shows it again
+    QTRY_COMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(f->sheet().pnr[12]));
+}
+
+void TestTestEnd::reviewRefusedDuringTest()
+{
+    draw();
+    TestPage *p = f->page;
+    const int shown = p->numertest->value();
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+    clickButton(Form1, "AdvSmoothButton50");
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
+    QCOMPARE(box->icon, QMessageBox::Information);
+    QCOMPARE(box->title, QStringLiteral("Kwerdal"));
+    QVERIFY(f->state().testtrwa);
+    QCOMPARE(p->numertest->value(), shown);
+    QVERIFY(!p->slotButtons[9]->badgeVisible());
+}
+
+void TestTestEnd::reviewBeforeAnyTest()
+{
+    TestPage *p = f->page;
+    p->ImageTest2->load(f->sandbox->path("obrazki_trelka/empty2.jpg"));
+    invokeHandler(Form1, "AdvSmoothButton42Click");
+    QVERIFY(p->ImageTest2->isHidden());
+    QVERIFY(p->ImageTest2->source().isEmpty());
+    QVERIFY(!p->slotButtons[1]->badgeVisible());
+}
+
+void TestTestEnd::resetOnCategoryChange()
+{
+    draw();
+    invokeHandler(Form1, "koniecClick");
+    TestPage *p = f->page;
+    invokeHandler(Form1, "AdvSmoothButton41Click");
+    QCOMPARE(f->state().punktow, 0);
+    QCOMPARE(f->state().globalint, 0);
+    for (int k = 1; k <= 32; ++k) {
+        QCOMPARE(p->slotButtons[k]->color(), QColor(166, 202, 240));
+        QVERIFY(!p->slotButtons[k]->isEnabled());
+    }
+    QVERIFY(!p->AdvSmoothGauge1->isHidden());
+    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
+    QVERIFY(p->Label2->text().isEmpty());
+    QCOMPARE(p->ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
+    QVERIFY(!p->raportpanel->isHidden()); // left as it was
+}
+
+void TestTestEnd::labelsDoNothing()
+{
+    draw();
+    invokeHandler(Form1, "koniecClick");
+    const QString before = f->page->Label2->text();
+    Form1->show();
+    QTest::mouseClick(f->page->Label2, Qt::LeftButton);
+    QTest::mouseClick(f->page->Label4, Qt::LeftButton);
+    QCOMPARE(f->page->Label2->text(), before);
+    QCOMPARE(f->page->numertest->value(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestTestEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_testend.moc"
