@@ -6,6 +6,7 @@
 #include "learningpage.h"
 #include "mainlayout.h"
 #include "morepage.h"
+#include "pagefactories.h"
 #include "palette.h"
 #include "picturebox.h"
 #include "picturebutton.h"
@@ -140,21 +141,16 @@ void TForm1::buildPages()
     MediaPlayer1 = new QMediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
 
-    auto plainPage = [this](const char *name) {
-        auto *page = new QWidget;
-        page->setObjectName(QLatin1String(name));
-        return page;
-    };
     TabSheet1 = new StartPage(*this);
     TabSheet2 = new LearningPage(*this);
-    TabSheet3 = plainPage("TabSheet3");
-    TabSheet4 = plainPage("TabSheet4");
+    TabSheet3 = createBrowserPage(*this, "TabSheet3", "WebBrowser3");
+    TabSheet4 = createRulesMenuPage(*this);
     TabSheet5 = new TestPage(*this);
-    TabSheet6 = plainPage("TabSheet6");
-    TabSheet7 = plainPage("TabSheet7");
-    TabSheet8 = plainPage("TabSheet8");
-    TabSheet9 = plainPage("TabSheet9");
-    TabSheet10 = plainPage("TabSheet10");
+    TabSheet6 = createStatisticsPage(*this);
+    TabSheet7 = createSignMenuPage(*this);
+    TabSheet8 = createBrowserPage(*this, "TabSheet8", "WebBrowser1");
+    TabSheet9 = createVehicleMenuPage(*this);
+    TabSheet10 = createBrowserPage(*this, "TabSheet10", "WebBrowser2");
     TabSheet11 = new MorePage(*this);
     for (QWidget *page : {static_cast<QWidget *>(TabSheet1), static_cast<QWidget *>(TabSheet2), TabSheet3, TabSheet4,
                           static_cast<QWidget *>(TabSheet5), TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10,
@@ -171,6 +167,9 @@ void TForm1::buildPages()
                                    std::pair{TabSheet5->AdvSmoothButton80, &TForm1::AdvSmoothButton80Click}})
         connect(button, &QAbstractButton::clicked, this, handler);
     connect(TabSheet1->WebBrowser4, &QWebEngineView::loadFinished, this, &TForm1::WebBrowser4DocumentComplete);
+    connect(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
+            [this] { QMetaObject::invokeMethod(TabSheet6, "statystykibuttonClick", Qt::DirectConnection); });
+    attachTestReport(*this);
 }
 
 void TForm1::FormCreate()

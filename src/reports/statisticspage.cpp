@@ -1,0 +1,10 @@
+#include "pagefactories.h"
+
+#include <QWidget>
+
+QWidget *createStatisticsPage(TForm1 &)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet6"));
+    return page;
+}

@@ -1,0 +1,5 @@
+#include "pagefactories.h"
+
+void attachTestReport(TForm1 &)
+{
+}
