@@ -17,11 +17,13 @@
 #include "tform2.h"
 #include "thelpform.h"
 #include "tupdateform.h"
+#include "uikit.h"
 #include "updatecheck.h"
 #include "userdata.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMediaPlayer>
@@ -52,13 +54,6 @@ const MenuEntry kMenu[] = {
     {&TForm1::AdvSmoothButton41, "AdvSmoothButton41", "Zmień kategorię", 462, 15, "menu_kategoria.png"},
     {&TForm1::AdvSmoothButton79, "AdvSmoothButton79", "Więcej", 553, 15, "menu_wiecej.png"},
 };
-
-QFont georgia(int pixels)
-{
-    QFont font(QStringLiteral("Georgia"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 
@@ -172,12 +167,23 @@ void TForm1::buildPages()
     attachTestReport(*this);
 }
 
+void TForm1::showSplash()
+{
+    // Modal for its second, with a loop of our own rather than exec(): if its timer has already
+    // closed it by the time the loop would start, start-up simply goes on instead of waiting for a
+    // close that has happened.
+    TForm2 splash;
+    splash.setWindowModality(Qt::ApplicationModal);
+    QEventLoop wait;
+    connect(&splash, &QDialog::finished, &wait, &QEventLoop::quit);
+    splash.show();
+    if (splash.Timer1->isActive() && splash.isVisible())
+        wait.exec(QEventLoop::DialogExec);
+}
+
 void TForm1::FormCreate()
 {
-    {
-        TForm2 splash;
-        splash.exec();
-    }
+    showSplash();
     applyTransparentStyle();
     PageControl1->setCurrentWidget(TabSheet1);
     m_state.globalint = 0;

@@ -102,6 +102,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showSplash();
     void buildFrame();
     void buildLeftMenu();
     void buildPages();

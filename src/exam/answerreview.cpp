@@ -7,6 +7,7 @@
 #include "testpage.h"
 #include "tform1.h"
 #include "timescale.h"
+#include "uikit.h"
 
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -73,11 +74,8 @@ void TestPage::reviewSlot(int k)
     if (right != QLatin1String("A") && right != QLatin1String("B") && right != QLatin1String("C"))
         return;
     QPlainTextEdit *texts[] = {memoodpatest, memoodpbtest, memoodpctest};
-    for (int i = 0; i < 3; ++i) {
-        QPalette p = texts[i]->palette();
-        p.setColor(QPalette::Base, i == right.at(0).unicode() - 'A' ? Palette::lightGreen() : Palette::white());
-        texts[i]->setPalette(p);
-    }
+    for (int i = 0; i < 3; ++i)
+        setMemoBackground(texts[i], i == right.at(0).unicode() - 'A' ? Palette::lightGreen() : Palette::white());
 }
 
 // clang-format off

@@ -9,6 +9,7 @@
 #include "resultshistory.h"
 #include "tform1.h"
 #include "timescale.h"
+#include "uikit.h"
 #include "userdata.h"
 
 #include <QDir>
@@ -23,35 +24,6 @@
 #include <limits>
 
 namespace {
-
-QFont georgia(int pixels)
-{
-    QFont font(QStringLiteral("Georgia"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-PictureButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
-                          int fontPixels = 16)
-{
-    auto *button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setGeometry(geometry);
-    button->setFont(georgia(fontPixels));
-    button->setColor(Palette::skyBlue());
-    return button;
-}
-
-QPlainTextEdit *makeMemo(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setReadOnly(true);
-    memo->setGeometry(geometry);
-    memo->setFont(georgia(16));
-    return memo;
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int pixels)
 {
@@ -223,12 +195,7 @@ void TestPage::buildHistoryStars()
 
 void TestPage::buildTimers()
 {
-    auto make = [this](const char *name, int interval) {
-        auto *timer = new QTimer(&m_form);
-        timer->setObjectName(QLatin1String(name));
-        timer->setInterval(scaledInterval(interval));
-        return timer;
-    };
+    auto make = [this](const char *name, int interval) { return makeTimer(&m_form, QLatin1String(name), interval); };
     Timer9 = make("Timer9", 100);
     Timer13 = make("Timer13", 20000);
     Timer1 = make("Timer1", 1000);
@@ -288,11 +255,8 @@ void TestPage::showPlaceholder()
 
 void TestPage::setAnswerTextsWhite()
 {
-    for (QPlainTextEdit *memo : {memoodpatest, memoodpbtest, memoodpctest}) {
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, Palette::white());
-        memo->setPalette(p);
-    }
+    for (QPlainTextEdit *memo : {memoodpatest, memoodpbtest, memoodpctest})
+        setMemoBackground(memo, Palette::white());
 }
 
 void TestPage::setAnswerButtonsNeutral()

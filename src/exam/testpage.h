@@ -159,6 +159,8 @@ private:
     void showPlaceholder();
     void setAnswerTextsWhite();
     void setAnswerButtonsNeutral();
+    // What every step of the question display does first.
+    void beginQuestionStep(QTimer *timer);
     void showSpecialistQuestion(int number);
     void showTestMedia(const QString &mediaField);
     void recordAnswer(PictureButton *chosen, const QString &letter);

@@ -32,14 +32,19 @@ QString twoDigits(int value)
 
 } // namespace
 
-void TestPage::Timer9Timer()
+void TestPage::beginQuestionStep(QTimer *timer)
 {
-    // Stopped first: a question that cannot be read is reported once, not every 100 ms.
-    Timer9->stop();
+    // Stopped first: a question that cannot be read is reported once, not at every tick.
+    timer->stop();
     m_state.wspolnych = kBasicQuestionCount;
     closeFilm(m_form.MediaPlayer1);
     if (m_state.testtrwa)
         setAnswerButtonsNeutral();
+}
+
+void TestPage::Timer9Timer()
+{
+    beginQuestionStep(Timer9);
     const int n = numertest->value();
     if (n == 0)
         return;
@@ -116,11 +121,7 @@ void TestPage::showTestMedia(const QString &mediaField)
 
 void TestPage::Timer13Timer()
 {
-    Timer13->stop();
-    m_state.wspolnych = kBasicQuestionCount;
-    closeFilm(m_form.MediaPlayer1);
-    if (m_state.testtrwa)
-        setAnswerButtonsNeutral();
+    beginQuestionStep(Timer13);
     const int n = numertest->value();
     if (n == 0)
         return;

@@ -10,6 +10,7 @@
 #include "picturebutton.h"
 #include "tform1.h"
 #include "tmsgform.h"
+#include "uikit.h"
 #include "userdata.h"
 
 #include <QCheckBox>
@@ -19,13 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-void setBase(QPlainTextEdit *memo, const QColor &color)
-{
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, color);
-    memo->setPalette(p);
-}
 
 void showFeedback(bool correct)
 {
@@ -87,13 +81,13 @@ void LearningPage::kolorprzyciskutest()
         AdvSmoothButton32->setBadgeVisible(answer == QLatin1String("T"));
         AdvSmoothButton33->setBadgeVisible(answer == QLatin1String("N"));
         for (QPlainTextEdit *text : texts)
-            setBase(text, Palette::white());
+            setMemoBackground(text, Palette::white());
         return;
     }
     if (answer == QLatin1String("A") || answer == QLatin1String("B") || answer == QLatin1String("C")) {
         const int correct = answer.at(0).unicode() - 'A';
         for (int i = 0; i < 3; ++i)
-            setBase(texts[i], i == correct ? Palette::lightGreen() : Palette::white());
+            setMemoBackground(texts[i], i == correct ? Palette::lightGreen() : Palette::white());
         AdvSmoothButton32->setBadgeVisible(false);
         AdvSmoothButton33->setBadgeVisible(false);
     }

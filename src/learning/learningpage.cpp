@@ -8,6 +8,7 @@
 #include "tform1.h"
 #include "timescale.h"
 #include "twostateswitch.h"
+#include "uikit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,52 +22,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVideoWidget>
-
-namespace {
-
-QFont georgia(int pixels)
-{
-    QFont font(QStringLiteral("Georgia"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-PictureButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setGeometry(geometry);
-    button->setColor(Palette::skyBlue());
-    return button;
-}
-
-QPlainTextEdit *makeMemo(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setReadOnly(true);
-    memo->setGeometry(geometry);
-    memo->setFont(georgia(16));
-    return memo;
-}
-
-QTimer *makeTimer(QObject *parent, const char *name, int interval)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(scaledInterval(interval));
-    return timer;
-}
-
-void setBackground(QPlainTextEdit *memo, const QColor &color)
-{
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, color);
-    memo->setPalette(p);
-}
-
-} // namespace
 
 LearningPage::LearningPage(TForm1 &form)
     : m_form(form)
@@ -112,7 +67,7 @@ void LearningPage::buildAnswerPanels()
     paneltaknie->setObjectName(QStringLiteral("paneltaknie"));
     paneltaknie->setGeometry(area);
     Memo2 = makeMemo(paneltaknie, "Memo2", QRect(0, 0, 429, 300));
-    setBackground(Memo2, QColor(255, 255, 192));
+    setMemoBackground(Memo2, QColor(255, 255, 192));
     AdvSmoothButton32 = makeButton(paneltaknie, "AdvSmoothButton32", QStringLiteral("TAK"), QRect(40, 320, 160, 60));
     AdvSmoothButton33 = makeButton(paneltaknie, "AdvSmoothButton33", QStringLiteral("NIE"), QRect(229, 320, 160, 60));
     for (PictureButton *button : {AdvSmoothButton32, AdvSmoothButton33}) {
@@ -137,7 +92,7 @@ void LearningPage::buildAnswerPanels()
         *buttons[i] = makeButton(panelabc, buttonNames[i], QString(QChar('A' + i)), QRect(0, y, 60, 66));
         (*buttons[i])->setFont(georgia(20));
         *memos[i] = makeMemo(panelabc, memoNames[i], QRect(68, y, 361, 66));
-        setBackground(*memos[i], Palette::white());
+        setMemoBackground(*memos[i], Palette::white());
     }
 }
 
@@ -207,8 +162,8 @@ void LearningPage::buildNavigation()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
 
-    Timer5 = makeTimer(&m_form, "Timer5", 100);
-    Timer8 = makeTimer(&m_form, "Timer8", 200);
+    Timer5 = makeTimer(&m_form, QStringLiteral("Timer5"), 100);
+    Timer8 = makeTimer(&m_form, QStringLiteral("Timer8"), 200);
 }
 
 void LearningPage::buildRepeatList()
@@ -261,7 +216,7 @@ void LearningPage::buildRepeatList()
     connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(dopowtorkilistbox1->viewport()->mapToGlobal(at)); });
 
-    Timer7 = makeTimer(&m_form, "Timer7", 200);
+    Timer7 = makeTimer(&m_form, QStringLiteral("Timer7"), 200);
 }
 
 QStringList LearningPage::repeatEntries() const

@@ -11,6 +11,7 @@
 #include "questionbank.h"
 #include "smoothprogressbar.h"
 #include "tform1.h"
+#include "uikit.h"
 #include "userdata.h"
 
 #include <QCoreApplication>
@@ -54,11 +55,8 @@ constexpr int kLastBrowsable = 1463;
 void LearningPage::numerChange()
 {
     m_state.wybranaodp.clear();
-    for (QPlainTextEdit *memo : {memoodpa, memoodpb, memoodpc}) {
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, Palette::white());
-        memo->setPalette(p);
-    }
+    for (QPlainTextEdit *memo : {memoodpa, memoodpb, memoodpc})
+        setMemoBackground(memo, Palette::white());
     AdvSmoothButton32->setBadgeVisible(false);
     AdvSmoothButton33->setBadgeVisible(false);
     for (PictureButton *button :

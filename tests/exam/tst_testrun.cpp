@@ -254,6 +254,8 @@ void TestTestRun::filmHoldsTheAnsweringTime()
 {
     f.reset();
     f = std::make_unique<ExamFixture>(true, true);
+    // Long enough that it still plays however slowly this machine opens it.
+    writeFixtureFilm(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), 8);
     draw();
     TestPage *p = f->page;
     TestSheet &s = f->sheet();
@@ -269,7 +271,7 @@ void TestTestRun::filmHoldsTheAnsweringTime()
     QVERIFY(p->Timer1->isActive());
     QVERIFY(!p->Timer3->isActive());
     QVERIFY(!p->NextTestButton->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
     p->Timer1Timer();
     QVERIFY(p->NextTestButton->isEnabled());
     QVERIFY(p->Timer3->isActive());
