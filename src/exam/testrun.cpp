@@ -87,10 +87,20 @@ void TestPage::showSpecialistQuestion(int n)
     memoodpatest->setPlainText(a);
     memoodpbtest->setPlainText(b);
     memoodpctest->setPlainText(c);
-    // Started before the film opens: a film that cannot be opened leaves the question to be
-    // answered as if it had none.
+    showMediaThenWait(media);
+}
+
+void TestPage::showMediaThenWait(const QString &mediaField)
+{
+    // The wait for the film's end starts once the film plays, never while it is still opening;
+    // a film that cannot be opened leaves the question to be answered as if it had none.
+    try {
+        showTestMedia(mediaField);
+    } catch (const KwerdalError &) {
+        Timer1->start();
+        throw;
+    }
     Timer1->start();
-    showTestMedia(media);
 }
 
 void TestPage::showTestMedia(const QString &mediaField)
@@ -135,8 +145,7 @@ void TestPage::Timer13Timer()
         const QString media = record.field(BasicField::Media);
         panelabctest->hide();
         paneltaknietest->show();
-        Timer1->start();
-        showTestMedia(media);
+        showMediaThenWait(media);
     } catch (const KwerdalError &) {
         if (m_state.testtrwa && !Timer1->isActive()) {
             m_unreadableSlot = m_state.globalint;
