@@ -1,0 +1,52 @@
+#include "localonlypage.h"
+
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace {
+
+// Pictures, style sheets, scripts and frames are not navigations, so refusing navigations alone
+// would still let a page fetch them from anywhere.
+class LocalRequestsOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!LocalOnlyPage::isLocalAddress(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+} // namespace
+
+LocalOnlyPage::LocalOnlyPage(QObject *parent)
+    : QWebEnginePage(parent)
+{
+    // The interceptor is a child of the page, so it outlives the page's own teardown.
+    setUrlRequestInterceptor(new LocalRequestsOnly(this));
+    QWebEngineSettings *s = settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // The pictures of a reference page lie beside it in the media folder.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+}
+
+bool LocalOnlyPage::isLocalAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file"))
+        return url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+}
+
+bool LocalOnlyPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (!isLocalAddress(url)) {
+        emit navigationRefused(url);
+        return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "reportparameters.h"
+
+#include <QObject>
+
+class QFileDialog;
+class QPagedPaintDevice;
+class TForm1;
+
+// The report of an ended test, found on the test page as "RvProject1". It fills the report
+// template of the user data folder with the test's parameters and runs it to the default printer
+// ("Drukuj") or to a PDF file the learner picks ("Zapisz").
+class TestReport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestReport(TForm1 &form);
+
+    // The parameters as raport() last set them, in the order it set them.
+    const ReportParameters &parameters() const { return m_parameters; }
+
+public slots:
+    // Sets all report parameters again from the run state as it is now.
+    void raport();
+    void AdvSmoothButton23Click(); // "Drukuj"
+    void AdvSmoothButton76Click(); // "Zapisz"
+
+private:
+    QFileDialog *saveDialog();
+    // Lays the filled template out on the device's pages and paints them one by one, with the
+    // status window telling which page is under way.
+    void runReport(const QString &templatePath, const QString &templateHtml, QPagedPaintDevice &device);
+
+    TForm1 &m_form;
+    ReportParameters m_parameters;
+    QFileDialog *m_saveDialog = nullptr;
+};
