@@ -1,9 +1,6 @@
 #include "scenes.h"
 
-#if __has_include("signs_catalogue.h") && !defined(KWERDAL_NO_SIGN_CATALOGUE)
 #include "signs_catalogue.h"
-#define KWERDAL_HAVE_SIGN_CATALOGUE 1
-#endif
 
 #include <QFont>
 #include <QLinearGradient>
@@ -221,6 +218,9 @@ void drawVehicleTop(QPainter &p, Vehicle v, const QPointF &centre, double headin
     p.save();
     p.translate(centre);
     p.rotate(heading);
+    // Two-wheelers are drawn a little larger than life so that they read at the picture's size.
+    if (v == Vehicle::Bicycle || v == Vehicle::Motorcycle || v == Vehicle::Moped)
+        p.scale(1.3, 1.3);
     // A soft shadow grounds the vehicle on the road.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 45));
@@ -405,6 +405,7 @@ void drawPedestrianTop(QPainter &p, const QPointF &centre, double heading, const
     p.save();
     p.translate(centre);
     p.rotate(heading);
+    p.scale(1.3, 1.3);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawEllipse(QRectF(-7, -4, 16, 10));
@@ -467,61 +468,9 @@ void drawPathArrow(QPainter &p, const QPainterPath &path, const QColor &colour)
     p.restore();
 }
 
-#ifndef KWERDAL_HAVE_SIGN_CATALOGUE
-namespace {
-
-// Until the sign catalogue is built in, the few signs the scenes rely on are drawn here.
-void fallbackSign(QPainter &p, const QRectF &r, const QString &code)
-{
-    const QPointF c = r.center();
-    const double s = qMin(r.width(), r.height());
-    p.save();
-    if (code == QLatin1String("A-7")) {
-        QPolygonF t;
-        t << QPointF(c.x() - s / 2, c.y() - s * 0.4) << QPointF(c.x() + s / 2, c.y() - s * 0.4)
-          << QPointF(c.x(), c.y() + s * 0.45);
-        p.setPen(QPen(QColor(200, 0, 0), s * 0.1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-        p.setBrush(QColor(250, 210, 0));
-        p.drawPolygon(t);
-    } else if (code == QLatin1String("D-1")) {
-        QPolygonF d;
-        d << QPointF(c.x(), c.y() - s / 2) << QPointF(c.x() + s / 2, c.y()) << QPointF(c.x(), c.y() + s / 2)
-          << QPointF(c.x() - s / 2, c.y());
-        p.setPen(QPen(QColor(40, 40, 40), 1));
-        p.setBrush(Qt::white);
-        p.drawPolygon(d);
-        QPolygonF in;
-        in << QPointF(c.x(), c.y() - s / 3.2) << QPointF(c.x() + s / 3.2, c.y()) << QPointF(c.x(), c.y() + s / 3.2)
-           << QPointF(c.x() - s / 3.2, c.y());
-        p.setBrush(QColor(250, 210, 0));
-        p.drawPolygon(in);
-    } else if (code == QLatin1String("C-12")) {
-        p.setPen(QPen(Qt::white, 1));
-        p.setBrush(QColor(0, 80, 170));
-        p.drawEllipse(c, s / 2, s / 2);
-        p.setPen(QPen(Qt::white, s * 0.08));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - s / 4, c.y() - s / 4, s / 2, s / 2), 30 * 16, 300 * 16);
-    } else {
-        p.setPen(QPen(QColor(40, 40, 40), 1));
-        p.setBrush(QColor(240, 240, 240));
-        p.drawRoundedRect(QRectF(c.x() - s / 2, c.y() - s / 2, s, s), 2, 2);
-        p.setFont(sansFont(qMax(5.0, s / 5), true));
-        p.drawText(QRectF(c.x() - s / 2, c.y() - s / 2, s, s), Qt::AlignCenter, code);
-    }
-    p.restore();
-}
-
-} // namespace
-#endif
-
 void drawSign(QPainter &p, const QRectF &rect, const QString &code)
 {
-#ifdef KWERDAL_HAVE_SIGN_CATALOGUE
     drawRoadSign(p, rect, code);
-#else
-    fallbackSign(p, rect, code);
-#endif
 }
 
 void drawSignPost(QPainter &p, const QPointF &foot, const QStringList &codes, double size)
@@ -754,11 +703,11 @@ void drawOfficer(QPainter &p, const QRectF &rect, OfficerPose pose)
     p.drawRect(QRectF(cx - halfTorso + 0.15 * u, top + 9.4 * u, 2 * halfTorso - 0.3 * u, 0.55 * u));
     if (!side) {
         p.setPen(QColor(25, 35, 80));
-        QFont f = sansFont(qMax(4.0, back ? 0.95 * u : 0.62 * u), true);
-        f.setPixelSize(qMax(4, int(back ? 1.05 * u : 0.7 * u)));
+        QFont f = sansFont(8, true);
+        f.setPixelSize(qMax(3, int(back ? 0.85 * u : 0.6 * u)));
         p.setFont(f);
         const QRectF label = back ? QRectF(cx - halfTorso, top + 5.3 * u, 2 * halfTorso, 1.6 * u)
-                                  : QRectF(cx - halfTorso, top + 5.0 * u, halfTorso * 0.95, 1.0 * u);
+                                  : QRectF(cx - halfTorso, top + 5.0 * u, 2 * halfTorso, 1.0 * u);
         p.drawText(label, Qt::AlignCenter, QStringLiteral("POLICJA"));
     }
     // Head and the white cap of the traffic police.
@@ -821,6 +770,7 @@ void drawOfficerTop(QPainter &p, const QPointF &centre, double facing, bool arms
     p.save();
     p.translate(centre);
     p.rotate(facing);
+    p.scale(1.5, 1.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 55));
     p.drawEllipse(QRectF(-9, -4, 20, 11));
@@ -845,7 +795,6 @@ void drawOfficerTop(QPainter &p, const QPointF &centre, double facing, bool arms
     p.drawChord(QRectF(-4.4, -7.4, 8.8, 7), 20 * 16, 140 * 16);
     p.restore();
 }
-
 
 // ---- the intersection from above
 
@@ -932,7 +881,9 @@ double waitingLength(const Crossroads &c, const Actor &a)
     return kHeight + kFar - centreY;
 }
 
-void drawRails(QPainter &p, const QPainterPath &path)
+} // namespace
+
+void drawTrack(QPainter &p, const QPainterPath &path)
 {
     p.save();
     p.setBrush(Qt::NoBrush);
@@ -945,6 +896,8 @@ void drawRails(QPainter &p, const QPainterPath &path)
     p.restore();
 }
 
+namespace {
+
 QPainterPath roadCross(double halfWidth, double fillet)
 {
     QPainterPath road;
@@ -955,8 +908,8 @@ QPainterPath roadCross(double halfWidth, double fillet)
         for (int sy : {-1, 1}) {
             const QPointF corner(kCentre.x() + sx * halfWidth, kCentre.y() + sy * halfWidth);
             QPainterPath square;
-            square.addRect(QRectF(corner.x() - (sx < 0 ? fillet : 0), corner.y() - (sy < 0 ? fillet : 0), fillet,
-                                  fillet));
+            square.addRect(
+                QRectF(corner.x() - (sx < 0 ? fillet : 0), corner.y() - (sy < 0 ? fillet : 0), fillet, fillet));
             QPainterPath circle;
             circle.addEllipse(QPointF(corner.x() + sx * fillet, corner.y() + sy * fillet), fillet, fillet);
             road = road.united(square.subtracted(circle));
@@ -1068,17 +1021,17 @@ void drawCrossroads(QPainter &p, const Crossroads &c)
         for (double x : {kCentre.x() - kLane / 2, kCentre.x() + kLane / 2}) {
             QPainterPath track(QPointF(x, -20));
             track.lineTo(x, kHeight + 20);
-            drawRails(p, track);
+            drawTrack(p, track);
         }
     if (c.tramEastWest)
         for (double y : {kCentre.y() - kLane / 2, kCentre.y() + kLane / 2}) {
             QPainterPath track(QPointF(-20, y));
             track.lineTo(kWidth + 20, y);
-            drawRails(p, track);
+            drawTrack(p, track);
         }
     for (const Actor &a : c.actors)
         if (a.vehicle == Vehicle::Tram && a.turn != Turn::Straight)
-            drawRails(p, motionPath(a, kFar));
+            drawTrack(p, motionPath(a, kFar));
 
     for (int arm = 0; arm < 4; ++arm) {
         const QTransform t = armTransform(Arm(arm));
@@ -1118,7 +1071,8 @@ void drawCrossroads(QPainter &p, const Crossroads &c)
         QStringList codes;
         const bool minor = (c.control == Control::MainNorthSouth && (arm == int(Arm::West) || arm == int(Arm::East))) ||
                            (c.control == Control::MainEastWest && (arm == int(Arm::South) || arm == int(Arm::North)));
-        const bool major = (c.control == Control::MainNorthSouth && !minor) || (c.control == Control::MainEastWest && !minor);
+        const bool major =
+            (c.control == Control::MainNorthSouth && !minor) || (c.control == Control::MainEastWest && !minor);
         if (c.signsShown && minor)
             codes << (c.stopSign ? QStringLiteral("B-20") : QStringLiteral("A-7"));
         if (c.signsShown && major)
@@ -1135,6 +1089,16 @@ void drawCrossroads(QPainter &p, const Crossroads &c)
         }
     }
 
+    if (c.control == Control::Lights) {
+        // The learner's own signal once more, large enough to read at a glance.
+        const bool plate = c.greenArrowSouth;
+        const QRectF box(plate ? 392 : 410, 236, plate ? 80 : 62, 116);
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(255, 255, 255, 225));
+        p.drawRoundedRect(box, 6, 6);
+        drawTrafficLight(p, QRectF(box.left() + 12, box.top() + 8, plate ? 58 : 38, 100), c.lights[int(Arm::South)],
+                         plate);
+    }
     for (const Actor &a : c.actors)
         if (a.arrow)
             drawPathArrow(p, actorPath(c, a), a.look.body);
@@ -1315,16 +1279,6 @@ double median(const StraightRoad &r)
     return r.dualCarriageway ? 18 : 0;
 }
 
-double lowerEdge(const StraightRoad &r)
-{
-    return kCentre.y() + median(r) / 2 + kLane * r.lanesRight;
-}
-
-double upperEdge(const StraightRoad &r)
-{
-    return kCentre.y() - median(r) / 2 - kLane * r.lanesLeft;
-}
-
 void drawHalfBarrier(QPainter &p, const QPointF &pivot, double direction, double length, double down)
 {
     // Seen from above a raised barrier is short; lowering it swings it over the lane.
@@ -1344,6 +1298,16 @@ void drawHalfBarrier(QPainter &p, const QPointF &pivot, double direction, double
 }
 
 } // namespace
+
+double lowerEdge(const StraightRoad &r)
+{
+    return kCentre.y() + median(r) / 2 + kLane * r.lanesRight;
+}
+
+double upperEdge(const StraightRoad &r)
+{
+    return kCentre.y() - median(r) / 2 - kLane * r.lanesLeft;
+}
 
 double laneY(const StraightRoad &r, int lane)
 {
@@ -1400,8 +1364,14 @@ void drawStraightRoad(QPainter &p, const StraightRoad &r)
             p.drawLine(QPointF(-10, lo - 1.5), QPointF(kWidth + 10, lo - 1.5));
     }
     if (r.dualCarriageway) {
-        p.drawLine(QPointF(-10, kCentre.y() - median(r) / 2 - 1.5), QPointF(kWidth + 10, kCentre.y() - median(r) / 2 - 1.5));
-        p.drawLine(QPointF(-10, kCentre.y() + median(r) / 2 + 1.5), QPointF(kWidth + 10, kCentre.y() + median(r) / 2 + 1.5));
+        p.drawLine(QPointF(-10, kCentre.y() - median(r) / 2 - 1.5),
+                   QPointF(kWidth + 10, kCentre.y() - median(r) / 2 - 1.5));
+        p.drawLine(QPointF(-10, kCentre.y() + median(r) / 2 + 1.5),
+                   QPointF(kWidth + 10, kCentre.y() + median(r) / 2 + 1.5));
+    } else if (r.lanesLeft == 0) {
+        // A one-way road: its upper edge is a kerb or an edge line, not a centre line.
+        if (!r.builtUp)
+            p.drawLine(QPointF(-10, kCentre.y() + 1.5), QPointF(kWidth + 10, kCentre.y() + 1.5));
     } else if (r.solidCentre) {
         p.drawLine(QPointF(-10, kCentre.y()), QPointF(kWidth + 10, kCentre.y()));
     } else {
@@ -1478,14 +1448,14 @@ constexpr double kFarZ = 1600;
 
 struct Layout
 {
-    double lane;       // width of a lane, m
-    int own;           // lanes of the camera's direction
-    int opposite;      // lanes of the other direction
-    double median;     // between the carriageways, m (0: a single carriageway)
-    double shoulder;   // on the outer side of each carriageway, m
+    double lane;     // width of a lane, m
+    int own;         // lanes of the camera's direction
+    int opposite;    // lanes of the other direction
+    double median;   // between the carriageways, m (0: a single carriageway)
+    double shoulder; // on the outer side of each carriageway, m
     bool edgeLines;
     bool pavements;
-    bool paving;       // a paved street without markings
+    bool paving; // a paved street without markings
     bool solidCentre;
 };
 
@@ -1513,27 +1483,39 @@ Layout layoutOf(RoadKind kind)
 // Lateral positions relative to the camera, positive to the right.
 struct Lateral
 {
-    double ownRight;  // right edge of the camera's carriageway
+    double ownRight; // right edge of the camera's carriageway
     double ownLeft;
-    double oppRight;  // the edge of the other carriageway nearest the camera
-    double oppLeft;   // its far edge
+    double oppRight; // the edge of the other carriageway nearest the camera
+    double oppLeft;  // its far edge
 };
 
 Lateral lateralOf(const View &v)
 {
     const Layout l = layoutOf(v.kind);
     Lateral x;
-    x.ownRight = (v.ownLane + 0.5) * l.lane;
+    x.ownRight = (v.ownLane + 0.5) * l.lane - v.sideways;
     x.ownLeft = x.ownRight - l.own * l.lane;
     x.oppRight = x.ownLeft - l.median;
     x.oppLeft = x.oppRight - l.opposite * l.lane;
     return x;
 }
 
+// A strip of road surface; on a bend it is cut into short pieces so that it follows the curve.
 QPolygonF groundQuad(const View &v, double x0, double x1, double z0, double z1, double h = 0)
 {
     QPolygonF q;
-    q << project(v, x0, z0, h) << project(v, x1, z0, h) << project(v, x1, z1, h) << project(v, x0, z1, h);
+    if (v.curve == 0) {
+        q << project(v, x0, z0, h) << project(v, x1, z0, h) << project(v, x1, z1, h) << project(v, x0, z1, h);
+        return q;
+    }
+    QList<double> zs;
+    for (double z = z0; z < z1; z = qMax(z + 0.5, z * 1.12))
+        zs << z;
+    zs << z1;
+    for (double z : zs)
+        q << project(v, x1, z, h);
+    for (auto it = zs.crbegin(); it != zs.crend(); ++it)
+        q << project(v, x0, *it, h);
     return q;
 }
 
@@ -1551,6 +1533,8 @@ void lineOnRoad(QPainter &p, const View &v, double x, double z0, double z1, doub
 
 void dashedOnRoad(QPainter &p, const View &v, double x, double dash, double gap, double from = kNear, double to = 260)
 {
+    if (v.crestAt > 0)
+        to = qMin(to, v.crestAt);
     const double period = dash + gap;
     double z = from - std::fmod(v.travelled, period);
     for (; z < to; z += period) {
@@ -1579,8 +1563,7 @@ void treeAt(QPainter &p, const View &v, double x, double z)
     p.drawEllipse(project(v, x, z, 4.4) + QPointF(-0.5 * s, -0.4 * s), 1.0 * s, 1.0 * s);
 }
 
-void facade(QPainter &p, const View &v, double x, double z0, double z1, double height, const QColor &colour,
-            bool roof)
+void facade(QPainter &p, const View &v, double x, double z0, double z1, double height, const QColor &colour, bool roof)
 {
     p.setPen(QPen(nightly(v, colour.darker(140)), 1));
     p.setBrush(nightly(v, colour));
@@ -1605,10 +1588,10 @@ void facade(QPainter &p, const View &v, double x, double z0, double z1, double h
 
 } // namespace
 
-QPointF project(const View &, double x, double z, double height)
+QPointF project(const View &v, double x, double z, double height)
 {
     const double zz = qMax(0.2, z);
-    return QPointF(kWidth / 2 + kFocal * x / zz, kHorizon + kFocal * (kEye - height) / zz);
+    return QPointF(kWidth / 2 + kFocal * (x + v.curve * zz * zz) / zz, kHorizon + kFocal * (kEye - height) / zz);
 }
 
 double laneCentre(const View &v, int lane)
@@ -1625,13 +1608,16 @@ void drawView(QPainter &p, const View &v)
     p.save();
     const Layout l = layoutOf(v.kind);
     const Lateral x = lateralOf(v);
-    QLinearGradient sky(0, 0, 0, kHorizon);
+    // Over a crest the land ends where the hill tops out; the sky comes down to meet it.
+    const double farZ = v.crestAt > 0 ? v.crestAt : kFarZ;
+    const double skyBottom = v.crestAt > 0 ? project(v, 0, v.crestAt).y() : kHorizon;
+    QLinearGradient sky(0, 0, 0, skyBottom);
     sky.setColorAt(0, v.night ? QColor(8, 10, 28) : QColor(120, 170, 225));
     sky.setColorAt(1, v.night ? QColor(25, 28, 50) : QColor(205, 225, 242));
-    p.fillRect(QRectF(0, 0, kWidth, kHorizon + 1), sky);
-    p.fillRect(QRectF(0, kHorizon, kWidth, kHeight - kHorizon), nightly(v, QColor(122, 160, 90)));
+    p.fillRect(QRectF(0, 0, kWidth, skyBottom + 1), sky);
+    p.fillRect(QRectF(0, skyBottom, kWidth, kHeight - skyBottom), nightly(v, QColor(122, 160, 90)));
     p.setPen(Qt::NoPen);
-    if (!v.night && !v.tunnel) {
+    if (!v.night && !v.tunnel && v.crestAt <= 0) {
         p.setBrush(QColor(150, 180, 150));
         QPolygonF hills;
         hills << QPointF(0, kHorizon) << QPointF(60, kHorizon - 10) << QPointF(150, kHorizon - 4)
@@ -1645,24 +1631,24 @@ void drawView(QPainter &p, const View &v)
     // Verges, pavements, carriageways and the median.
     if (l.pavements) {
         p.setBrush(nightly(v, pavementColour()));
-        p.drawPolygon(groundQuad(v, x.ownRight, x.ownRight + 3.2, kNear, kFarZ));
-        p.drawPolygon(groundQuad(v, x.oppLeft - 3.2, x.oppLeft, kNear, kFarZ));
+        p.drawPolygon(groundQuad(v, x.ownRight, x.ownRight + 3.2, kNear, farZ));
+        p.drawPolygon(groundQuad(v, x.oppLeft - 3.2, x.oppLeft, kNear, farZ));
     }
     if (l.shoulder > 0) {
         p.setBrush(nightly(v, l.median > 0 || v.kind == RoadKind::SingleExpressway ? asphaltColour().lighter(106)
-                                                                                  : QColor(170, 165, 150)));
-        p.drawPolygon(groundQuad(v, x.ownRight, outerRight, kNear, kFarZ));
-        p.drawPolygon(groundQuad(v, outerLeft, x.oppLeft, kNear, kFarZ));
+                                                                                   : QColor(170, 165, 150)));
+        p.drawPolygon(groundQuad(v, x.ownRight, outerRight, kNear, farZ));
+        p.drawPolygon(groundQuad(v, outerLeft, x.oppLeft, kNear, farZ));
     }
     p.setBrush(nightly(v, l.paving ? QColor(150, 130, 120) : asphaltColour()));
-    p.drawPolygon(groundQuad(v, x.ownLeft, x.ownRight, kNear, kFarZ));
-    p.drawPolygon(groundQuad(v, x.oppLeft, x.oppRight, kNear, kFarZ));
+    p.drawPolygon(groundQuad(v, x.ownLeft, x.ownRight, kNear, farZ));
+    p.drawPolygon(groundQuad(v, x.oppLeft, x.oppRight, kNear, farZ));
     if (l.median > 0) {
         p.setBrush(nightly(v, QColor(110, 150, 85)));
-        p.drawPolygon(groundQuad(v, x.oppRight + 0.6, x.ownLeft - 0.6, kNear, kFarZ));
+        p.drawPolygon(groundQuad(v, x.oppRight + 0.6, x.ownLeft - 0.6, kNear, farZ));
         p.setBrush(nightly(v, asphaltColour()));
-        p.drawPolygon(groundQuad(v, x.ownLeft - 0.6, x.ownLeft, kNear, kFarZ));
-        p.drawPolygon(groundQuad(v, x.oppRight, x.oppRight + 0.6, kNear, kFarZ));
+        p.drawPolygon(groundQuad(v, x.ownLeft - 0.6, x.ownLeft, kNear, farZ));
+        p.drawPolygon(groundQuad(v, x.oppRight, x.oppRight + 0.6, kNear, farZ));
     }
     if (l.paving) {
         // Paving stones: faint joints across the street.
@@ -1674,17 +1660,17 @@ void drawView(QPainter &p, const View &v)
     // Markings.
     p.setBrush(nightly(v, markingColour()));
     if (l.edgeLines) {
-        lineOnRoad(p, v, x.ownRight - 0.15, kNear, kFarZ, 0.2);
-        lineOnRoad(p, v, x.oppLeft + 0.15, kNear, kFarZ, 0.2);
+        lineOnRoad(p, v, x.ownRight - 0.15, kNear, farZ, 0.2);
+        lineOnRoad(p, v, x.oppLeft + 0.15, kNear, farZ, 0.2);
         if (l.median > 0) {
-            lineOnRoad(p, v, x.ownLeft + 0.15, kNear, kFarZ, 0.2);
-            lineOnRoad(p, v, x.oppRight - 0.15, kNear, kFarZ, 0.2);
+            lineOnRoad(p, v, x.ownLeft + 0.15, kNear, farZ, 0.2);
+            lineOnRoad(p, v, x.oppRight - 0.15, kNear, farZ, 0.2);
         }
     }
     if (!l.paving) {
         if (l.median == 0) {
-            if (l.solidCentre)
-                lineOnRoad(p, v, x.ownLeft, kNear, kFarZ, 0.15);
+            if (l.solidCentre || v.solidCentre)
+                lineOnRoad(p, v, x.ownLeft, kNear, farZ, 0.15);
             else
                 dashedOnRoad(p, v, x.ownLeft, 4, 8);
         }
@@ -1759,7 +1745,7 @@ void drawView(QPainter &p, const View &v)
         }
         case RoadKind::CountryRoad:
         case RoadKind::SingleExpressway:
-            for (double z = 8 - std::fmod(v.travelled, 22.0); z < 300; z += 22)
+            for (double z = 8 - std::fmod(v.travelled, 22.0); z < qMin(300.0, farZ); z += 22)
                 if (z > kNear + 1) {
                     treeAt(p, v, outerRight + 4, z);
                     treeAt(p, v, outerLeft - 4, z + 11);
@@ -1894,8 +1880,9 @@ void rearOfCar(QPainter &p, const View &v, const QRectF &r, double s, const QCol
     p.drawRoundedRect(lower, 0.12 * s, 0.12 * s);
     p.setBrush(nightly(v, glassColour()));
     QPolygonF glass;
-    glass << QPointF(r.left() + 0.22 * s, lower.top() - 0.05 * s) << QPointF(r.right() - 0.22 * s, lower.top() - 0.05 * s)
-          << QPointF(r.right() - 0.36 * s, r.top() + 0.08 * s) << QPointF(r.left() + 0.36 * s, r.top() + 0.08 * s);
+    glass << QPointF(r.left() + 0.22 * s, lower.top() - 0.05 * s)
+          << QPointF(r.right() - 0.22 * s, lower.top() - 0.05 * s) << QPointF(r.right() - 0.36 * s, r.top() + 0.08 * s)
+          << QPointF(r.left() + 0.36 * s, r.top() + 0.08 * s);
     p.drawPolygon(glass);
     if (police) {
         p.setPen(Qt::NoPen);
@@ -1912,8 +1899,8 @@ void rearOfCar(QPainter &p, const View &v, const QRectF &r, double s, const QCol
     p.drawRect(QRectF(r.center().x() - 0.26 * s, lower.top() + 0.36 * s, 0.52 * s, 0.12 * s));
     const QRectF leftLamp(lower.left() + 0.05 * s, lower.top() + 0.08 * s, 0.34 * s, 0.15 * s);
     const QRectF rightLamp(lower.right() - 0.39 * s, lower.top() + 0.08 * s, 0.34 * s, 0.15 * s);
-    lamp(p, leftLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.9 * s : 0.4 * s);
-    lamp(p, rightLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.9 * s : 0.4 * s);
+    lamp(p, leftLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.5 * s : 0.35 * s);
+    lamp(p, rightLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.5 * s : 0.35 * s);
     if (brake)
         lamp(p, QRectF(r.center().x() - 0.2 * s, r.top() + 0.1 * s, 0.4 * s, 0.05 * s), QColor(230, 20, 20), true,
              0.5 * s);
@@ -1946,8 +1933,8 @@ void rearOfBox(QPainter &p, const View &v, const QRectF &r, double s, const QCol
     p.drawRect(QRectF(r.left(), box.bottom(), r.width(), 0.14 * s));
     const QRectF leftLamp(box.left() + 0.05 * s, box.bottom() - 0.32 * s, 0.22 * s, 0.26 * s);
     const QRectF rightLamp(box.right() - 0.27 * s, box.bottom() - 0.32 * s, 0.22 * s, 0.26 * s);
-    lamp(p, leftLamp, QColor(230, 20, 20), brake || v.night, brake ? 1.0 * s : 0.4 * s);
-    lamp(p, rightLamp, QColor(230, 20, 20), brake || v.night, brake ? 1.0 * s : 0.4 * s);
+    lamp(p, leftLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.55 * s : 0.35 * s);
+    lamp(p, rightLamp, QColor(230, 20, 20), brake || v.night, brake ? 0.55 * s : 0.35 * s);
     p.setPen(QPen(QColor(30, 30, 30), 0.6));
     p.setBrush(QColor(245, 245, 245));
     p.drawRect(QRectF(r.center().x() - 0.26 * s, box.bottom() - 0.3 * s, 0.52 * s, 0.12 * s));
@@ -2116,9 +2103,13 @@ void drawVehicleComing(QPainter &p, const View &v, Vehicle vehicle, double x, do
         p.setBrush(nightly(v, glassColour()));
         QPolygonF glass;
         glass << QPointF(r.left() + 0.16 * s, lower.top() - 0.04 * s)
-              << QPointF(r.right() - 0.16 * s, lower.top() - 0.04 * s) << QPointF(r.right() - 0.34 * s, r.top() + 0.07 * s)
-              << QPointF(r.left() + 0.34 * s, r.top() + 0.07 * s);
+              << QPointF(r.right() - 0.16 * s, lower.top() - 0.04 * s)
+              << QPointF(r.right() - 0.34 * s, r.top() + 0.07 * s) << QPointF(r.left() + 0.34 * s, r.top() + 0.07 * s);
         p.drawPolygon(glass);
+    }
+    if (vehicle == Vehicle::Ambulance || vehicle == Vehicle::Police || vehicle == Vehicle::FireEngine) {
+        lamp(p, QRectF(r.left() + 0.1 * s, r.top() - 0.16 * s, 0.32 * s, 0.18 * s), beaconColour(), true, 1.0 * s);
+        lamp(p, QRectF(r.right() - 0.42 * s, r.top() - 0.16 * s, 0.32 * s, 0.18 * s), beaconColour(), true, 1.0 * s);
     }
     const double lampY = r.bottom() - (tall ? 0.75 : 0.62) * s;
     const QRectF leftLamp(r.left() + 0.08 * s, lampY, 0.36 * s, 0.16 * s);
@@ -2295,7 +2286,7 @@ void filmZipper(QPainter &p, double t)
     const double speed = 26;
     const double y0 = laneY(road, 0);
     const double y1 = laneY(road, 1);
-    const QColor colours[6] = {QColor(40, 90, 190), QColor(230, 190, 40), QColor(90, 150, 90),
+    const QColor colours[6] = {QColor(40, 90, 190),   QColor(230, 190, 40), QColor(90, 150, 90),
                                QColor(120, 120, 130), QColor(150, 70, 160), QColor(60, 160, 170)};
     for (int k = 0; k < 6; ++k) {
         VehicleLook look;
@@ -2350,7 +2341,8 @@ void filmOvertaking(QPainter &p, double t)
     car.leftIndicator = rel > -140 && rel < -60 && blinkOn(t);
     car.rightIndicator = rel > 55 && rel < 125 && blinkOn(t);
     const double y = laneY(road, 0) + (laneY(road, -1) - laneY(road, 0)) * out;
-    const double turning = ((rel + 110) / 50 > 0 && (rel + 110) / 50 < 1) ? -8 : ((rel - 75) / 50 > 0 && (rel - 75) / 50 < 1 ? 8 : 0);
+    const double turning =
+        ((rel + 110) / 50 > 0 && (rel + 110) / 50 < 1) ? -8 : ((rel - 75) / 50 > 0 && (rel - 75) / 50 < 1 ? 8 : 0);
     drawVehicleTop(p, Vehicle::Car, QPointF(carX, y), 90 + turning, car);
 }
 
@@ -2388,8 +2380,8 @@ void filmReversing(QPainter &p, double t)
         p.drawLine(QPointF(x, 40), QPointF(x, 100));
         p.drawLine(QPointF(x, 280), QPointF(x, 340));
     }
-    const QColor parked[6] = {QColor(120, 120, 130), QColor(40, 90, 190), QColor(230, 190, 40),
-                              QColor(90, 150, 90), QColor(240, 240, 240), QColor(60, 60, 70)};
+    const QColor parked[6] = {QColor(120, 120, 130), QColor(40, 90, 190),   QColor(230, 190, 40),
+                              QColor(90, 150, 90),   QColor(240, 240, 240), QColor(60, 60, 70)};
     for (int i = 0; i < 15; ++i) {
         VehicleLook look;
         look.body = parked[i % 6];
@@ -2458,7 +2450,8 @@ void filmBusStop(QPainter &p, double t)
     VehicleLook bus;
     bus.body = QColor(240, 200, 40);
     bus.leftIndicator = t < 3.8 && blinkOn(t);
-    drawVehicleTop(p, Vehicle::Bus, QPointF(busX, bayY + (laneY(road, 0) - bayY) * u), 90 - 12 * std::sin(u * kPi), bus);
+    drawVehicleTop(p, Vehicle::Bus, QPointF(busX, bayY + (laneY(road, 0) - bayY) * u), 90 - 12 * std::sin(u * kPi),
+                   bus);
     VehicleLook you;
     you.body = youColour();
     you.brakeLights = t > 1.0 && t < 3.6;
@@ -2529,9 +2522,8 @@ void filmEmergencyCorridor(QPainter &p, double t)
     road.hardShoulder = true;
     drawStraightRoad(p, road);
     const double apart = smooth(t / 2.0);
-    const QColor colours[7] = {QColor(40, 90, 190), QColor(230, 190, 40), QColor(90, 150, 90),
-                               QColor(120, 120, 130), QColor(150, 70, 160), QColor(60, 160, 170),
-                               QColor(240, 240, 240)};
+    const QColor colours[7] = {QColor(40, 90, 190),  QColor(230, 190, 40), QColor(90, 150, 90),  QColor(120, 120, 130),
+                               QColor(150, 70, 160), QColor(60, 160, 170), QColor(240, 240, 240)};
     for (int lane = 0; lane < 3; ++lane)
         for (int k = 0; k < 6; ++k) {
             const Vehicle v = (lane == 0 && k % 3 == 1) ? Vehicle::Lorry : Vehicle::Car;
@@ -2540,7 +2532,8 @@ void filmEmergencyCorridor(QPainter &p, double t)
             VehicleLook look;
             look.body = (lane == 1 && k == 3) ? youColour() : colours[(lane * 3 + k) % 7];
             look.brakeLights = true;
-            drawVehicleTop(p, v, QPointF(x, laneY(road, lane) + shift), 90 - (shift != 0 ? 3 * (1 - apart) * (lane == 2 ? -1 : 1) : 0), look);
+            drawVehicleTop(p, v, QPointF(x, laneY(road, lane) + shift),
+                           90 - (shift != 0 ? 3 * (1 - apart) * (lane == 2 ? -1 : 1) : 0), look);
         }
     VehicleLook amb;
     amb.beacons = blinkOn(t, 0.4);

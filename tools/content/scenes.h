@@ -55,7 +55,7 @@ struct VehicleLook
     QString label;
     bool leftIndicator = false;
     bool rightIndicator = false;
-    bool beacons = false;   // blue flashing lights are on (drawn lit)
+    bool beacons = false; // blue flashing lights are on (drawn lit)
     bool brakeLights = false;
     bool hazard = false;
 };
@@ -71,10 +71,13 @@ void drawWarningTriangleTop(QPainter &p, const QPointF &centre, double heading);
 // A thick translucent arrow along `path` showing where someone is going.
 void drawPathArrow(QPainter &p, const QPainterPath &path, const QColor &colour);
 
-// A road sign of the catalogue, face-on in `rect` (the sign catalogue draws it when it is built in).
+// A road sign of the catalogue, face-on in `rect`.
 void drawSign(QPainter &p, const QRectF &rect, const QString &code);
 // A post with signs at `foot`, seen from above but with the faces drawn upright for reading.
 void drawSignPost(QPainter &p, const QPointF &foot, const QStringList &codes, double size = 30);
+
+// Tram rails along `path`, seen from above.
+void drawTrack(QPainter &p, const QPainterPath &path);
 
 // A pedestrian crossing's stripes over a road running in direction `heading` at `centre`, `width` wide.
 void drawZebra(QPainter &p, const QPointF &centre, double heading, double roadWidth, double depth = 26);
@@ -196,9 +199,9 @@ QPointF ringEntryPosition(Arm arm, double length, bool twoLanes, double *heading
 
 struct StraightRoad
 {
-    int lanesRight = 1;        // lanes for traffic going right (below the middle)
-    int lanesLeft = 1;         // lanes for traffic going left (above the middle)
-    bool solidCentre = false;  // a continuous line between the directions
+    int lanesRight = 1;       // lanes for traffic going right (below the middle)
+    int lanesLeft = 1;        // lanes for traffic going left (above the middle)
+    bool solidCentre = false; // a continuous line between the directions
     bool dualCarriageway = false;
     bool hardShoulder = false;
     bool builtUp = true;       // pavements and houses, else grass verges
@@ -208,26 +211,41 @@ struct StraightRoad
     bool barriersDown = false; // half-barriers at the railway line
     double barrierAngle = 0;   // 0 = up, 90 = fully down (films)
     double bikeCrossingAt = -1;
-    double endingLaneAt = -1;  // where the right-hand of two lanes ends (zipper merge), < 0 for none
+    double endingLaneAt = -1; // where the right-hand of two lanes ends (zipper merge), < 0 for none
 };
 // The y of a lane's centre: lane 0 is the lowest lane going right; negative lanes go left (-1 the nearest).
 double laneY(const StraightRoad &r, int lane);
+// The y of the road's upper and lower edge (the kerbs or the edge lines).
+double upperEdge(const StraightRoad &r);
+double lowerEdge(const StraightRoad &r);
 void drawStraightRoad(QPainter &p, const StraightRoad &r);
 
 // ---- the view through the windscreen
 
-enum class RoadKind { TownStreet, ResidentialZone, CountryRoad, DualCarriageway, Expressway, SingleExpressway, Motorway };
+enum class RoadKind {
+    TownStreet,
+    ResidentialZone,
+    CountryRoad,
+    DualCarriageway,
+    Expressway,
+    SingleExpressway,
+    Motorway
+};
 struct View
 {
     RoadKind kind = RoadKind::CountryRoad;
     bool night = false;
-    double fog = 0;         // 0 clear .. 1 dense
+    double fog = 0; // 0 clear .. 1 dense
     bool tunnel = false;
     bool crossroadsAhead = false;
     double crossroadsAt = 30; // metres ahead
-    int ownLane = 0;        // the lane the camera is in, 0 = the right-hand one
-    double travelled = 0;   // metres driven, to move the road markings in films
-    double zebraAt = -1;    // metres ahead of a pedestrian crossing, < 0 for none
+    int ownLane = 0;          // the lane the camera is in, 0 = the right-hand one
+    double travelled = 0;     // metres driven, to move the road markings in films
+    double zebraAt = -1;      // metres ahead of a pedestrian crossing, < 0 for none
+    bool solidCentre = false; // a continuous centre line on a single carriageway
+    double sideways = 0;      // metres the camera has moved right within its lane
+    double crestAt = 0;       // metres to the top of a hill the road goes over, 0 for level ground
+    double curve = 0;         // a bend: the road drifts this many metres sideways per metre ahead, squared
 };
 // Projects a point `x` metres right of the camera, `z` metres ahead and `height` metres above the road
 // to the picture.

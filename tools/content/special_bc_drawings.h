@@ -1,7 +1,9 @@
 #pragma once
 
 #include "pictures.h"
+#include "question.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +26,37 @@ Media media(MediaRegistry &registry, const QString &key);
 
 // Every picture key there is, for checking that each one is used.
 QStringList keys();
+
+// One question of the B and C tables as it is written: the right answer first, then the two
+// wrong ones. `media` is a picture or film key of this file, "scene:<name>" for a film of the
+// traffic-rules scenes, or "sign:<code>" for a sign of the sign catalogue.
+struct Row
+{
+    Weight weight;
+    const char *topic;
+    const char *media;
+    const char *text;
+    const char *right;
+    const char *wrong1;
+    const char *wrong2;
+};
+
+// Turns the rows of one bank into questions. Three numbers with one unit ("50 km/h") are put in
+// ascending order; otherwise the right answer goes to whichever of A, B and C has been right least
+// often so far in this bank (ties broken by the question's text), so that the letters come out
+// about equally often, and the same way on every run.
+class QuestionMaker
+{
+public:
+    explicit QuestionMaker(MediaRegistry &registry)
+        : m_registry(registry)
+    {
+    }
+    SpecialistQuestion operator()(const Row &row);
+
+private:
+    MediaRegistry &m_registry;
+    int m_right[3] = {0, 0, 0};
+};
 
 } // namespace bcdraw

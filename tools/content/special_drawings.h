@@ -2,8 +2,8 @@
 
 #include "pictures.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 class QPainter;
 
@@ -16,16 +16,35 @@ namespace specialdraw {
 // The 480×360 question picture called `key`, or an empty function when no such scene exists.
 MediaRegistry::Drawing scene(const QString &key);
 
-// Every key scene() knows, sorted.
-QStringList sceneKeys();
+// One row of a question table: the scene drawn for it, and the text with its answers, right first.
+struct QuestionRow
+{
+    Weight weight;
+    const char *topic;
+    const char *scene; // a key of scene(), "film:<name>" for a film of the road-scene toolkit or "sign:<code>"
+                       // for a road sign of the catalogue
+    const char *text;
+    const char *right;
+    const char *wrong1;
+    const char *wrong2;
+};
+
+// The picture of a row's scene, registered as "adt_<key>.jpg"; an empty Media for an unknown key.
+Media scenePicture(MediaRegistry &media, const QString &key);
+
+// Turns the rows into questions appended to `bank`, placing each right answer at A, B or C so
+// that the letters come out even. A row whose scene is unknown is left out with a message on
+// standard error, so the shortage shows in the generator's report.
+void appendRows(QList<SpecialistQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count);
 
 // The exam cars of the reference pages: a side view each, told apart by outline and colour.
 enum class ExamCar { Yaris, Clio, GrandePunto, Micra, Fabia };
 void drawExamCar(QPainter &painter, const QSize &size, ExamCar car);
 
 // A dashboard warning or indicator symbol on a dark round-cornered tile, in the colour the
-// dashboard would show it. `name` is one of tellTaleNames().
+// dashboard would show it: "olej", "akumulator", "hamulec", "temperatura", "silnik", "abs",
+// "poduszka", "pasy", "paliwo", "mijania", "drogowe", "przeciwmgielne_przod", "przeciwmgielne_tyl",
+// "kierunkowskazy", "awaryjne", "drzwi", "swiece" or "esp"; any other name leaves the tile empty.
 void drawTellTale(QPainter &painter, const QSize &size, const QString &name);
-QStringList tellTaleNames();
 
 } // namespace specialdraw
