@@ -224,11 +224,12 @@ QString codePage(MediaRegistry &media)
         "rozpoczął wyprzedzania, a kierujący przed tobą nie sygnalizuje zamiaru wyprzedzania lub skrętu w "
         "lewo.</li>\n"
         "<li>Wyprzedza się z lewej strony. Z prawej wolno wyprzedzić pojazd, którego kierujący sygnalizuje skręt "
-        "w lewo i zbliża się do osi jezdni, a także na jezdni jednokierunkowej wyznaczonej na pasy ruchu oraz w "
-        "obszarze zabudowanym na jezdni z co najmniej dwoma pasami ruchu w jednym kierunku.</li>\n"
+        "w lewo, a także na jezdni jednokierunkowej z wyznaczonymi pasami ruchu oraz na jezdni dwukierunkowej z "
+        "wyznaczonymi pasami, jeśli w tym samym kierunku są co najmniej dwa pasy ruchu w obszarze zabudowanym albo "
+        "trzy poza nim.</li>\n"
         "<li>Tramwaj wyprzedza się z prawej strony; z lewej — na jezdni jednokierunkowej.</li>\n"
-        "<li>Rowerzystę, motorowerzystę, motocyklistę i kolumnę pieszych wyprzedzasz z odstępem nie mniejszym niż "
-        "1 m.</li>\n"
+        "<li>Rowerzystę, motorowerzystę, motocyklistę, kierującego hulajnogą elektryczną i kolumnę pieszych "
+        "wyprzedzasz z odstępem nie mniejszym niż 1 m.</li>\n"
         "<li>Wyprzedzany nie zwiększa prędkości w czasie wyprzedzania ani bezpośrednio po nim; kierujący ciągnikiem "
         "rolniczym, pojazdem wolnobieżnym lub pojazdem bez silnika zjeżdża jak najbardziej na prawo, aby ułatwić "
         "wyprzedzanie.</li>\n"
@@ -423,7 +424,7 @@ QString directingPage(MediaRegistry &media)
         {"przepisy/policjant_tylem_ramiona.png", OfficerPose::BackArmsOut, "tyłem, ramiona w bok — stój"},
         {"przepisy/policjant_bokiem.png", OfficerPose::SideArmsDown, "bokiem — jedź"},
         {"przepisy/policjant_bokiem_ramiona.png", OfficerPose::SideArmsOut, "bokiem, ramiona w bok — jedź"},
-        {"przepisy/policjant_ramie_w_gorze.png", OfficerPose::ArmRaised, "ramię pionowo w górze — uwaga"},
+        {"przepisy/policjant_ramie_w_gorze.png", OfficerPose::ArmRaised, "ręka w górze — zmiana sygnału"},
     };
     QStringList pictures;
     for (const Figure &f : figures) {
@@ -489,11 +490,10 @@ QString directingPage(MediaRegistry &media)
         "przepisy je dają, na przykład jadącym z przeciwka na wprost, gdy skręcasz w lewo.</p>\n");
     b += fig(4) + fig(5);
     b += QStringLiteral(
-        "<h3>Ramię podniesione pionowo — uwaga</h3>\n"
-        "<p>Podniesione pionowo ramię oznacza „uwaga”: za chwilę zmieni się kierunek ruchu. Nie wolno wjechać za "
-        "miejsce, w którym stoi policjant, chyba że w chwili podniesienia ramienia jesteś już tak blisko, że nie "
-        "zatrzymasz się bez gwałtownego hamowania — tak jak przy sygnale żółtym. Kto jest już na skrzyżowaniu, "
-        "opuszcza je.</p>\n");
+        "<h3>Ręka podniesiona do góry — zmiana sygnału</h3>\n"
+        "<p>Podniesienie ręki do góry zapowiada zmianę dotychczas nadawanego sygnału: tym, którzy mieli ruch "
+        "otwarty, za chwilę zostanie on zamknięty, a tym, którzy czekali, za chwilę zostanie otwarty. Nie wjeżdżaj "
+        "wtedy na skrzyżowanie — poczekaj na kolejny sygnał.</p>\n");
     b += fig(6);
     b += QStringLiteral(
         "<h2>Przykład</h2>\n<p>Policjant stoi na środku skrzyżowania zwrócony przodem do pojazdu nr 3, tyłem do "

@@ -663,7 +663,7 @@ void joiningQuestions(const Out &out)
     };
     const Exit exits[] = {
         {"posesja", "", "z posesji"},
-        {"wewnetrzna", "D-46", "z drogi wewnętrznej"},
+        {"wewnetrzna", "D-47", "z drogi wewnętrznej"},
         {"strefa", "D-41", "ze strefy zamieszkania"},
         {"parking", "D-18", "z parkingu"},
     };
@@ -2322,7 +2322,8 @@ const VehicleLimits kLimits[] = {
      "ciagnik",
      Vehicle::Tractor,
      QColor(40, 130, 60),
-     {30, 20, 0, 0, 0, 30, 30},
+     // 40 km/h since 3 March 2026 (30 km/h before).
+     {40, 20, 0, 0, 0, 40, 40},
      Weight::Two},
 };
 
@@ -2546,11 +2547,11 @@ void signalQuestions(const Out &out)
         drawOfficerAt(p, v, laneCentre(v, 0) - 1.75, 9.5, OfficerPose::ArmRaised);
         finishView(p, v);
     });
-    out.add(QStringLiteral("Policjant podniósł ramię pionowo do góry. Czy możesz wjechać na skrzyżowanie, jeżeli "
-                           "możesz bezpiecznie zatrzymać się przed nim?"),
+    out.add(QStringLiteral("Policjant stojący przodem do ciebie podniósł rękę do góry. Czy możesz już wjechać na "
+                           "skrzyżowanie?"),
             false, raised, w);
-    out.add(QStringLiteral("Czy podniesione pionowo ramię policjanta pozwala dokończyć jazdę kierującym, którzy są już "
-                           "tak blisko, że nie mogą zatrzymać się bez gwałtownego hamowania?"),
+    out.add(QStringLiteral("Czy podniesienie ręki do góry przez policjanta kierującego ruchem zapowiada zmianę "
+                           "dotychczas nadawanego sygnału?"),
             true, raised, w);
     out.add(QStringLiteral("Czy polecenia i sygnały policjanta kierującego ruchem mają pierwszeństwo przed sygnałami "
                            "świetlnymi i znakami drogowymi?"),

@@ -1615,7 +1615,9 @@ void drawView(QPainter &p, const View &v)
     sky.setColorAt(0, v.night ? QColor(8, 10, 28) : QColor(120, 170, 225));
     sky.setColorAt(1, v.night ? QColor(25, 28, 50) : QColor(205, 225, 242));
     p.fillRect(QRectF(0, 0, kWidth, skyBottom + 1), sky);
-    p.fillRect(QRectF(0, skyBottom, kWidth, kHeight - skyBottom), nightly(v, QColor(122, 160, 90)));
+    // In town the ground beside the street is paved; elsewhere it is fields.
+    const QColor ground = v.kind == RoadKind::TownStreet ? pavementColour() : QColor(122, 160, 90);
+    p.fillRect(QRectF(0, skyBottom, kWidth, kHeight - skyBottom), nightly(v, ground));
     p.setPen(Qt::NoPen);
     if (!v.night && !v.tunnel && v.crestAt <= 0) {
         p.setBrush(QColor(150, 180, 150));

@@ -29,9 +29,9 @@ enum class SignGroup {
 
 struct RoadSign
 {
-    QString code;    // as the regulation writes it: "A-7", "B-33", "C-13/16", "P-8a"
+    QString code; // as the regulation writes it: "A-7", "B-33", "C-13/16", "P-8a"
     SignGroup group;
-    QString name;    // the official name, lower case: "ustąp pierwszeństwa"
+    QString name; // the official name, lower case: "ustąp pierwszeństwa"
     // What the sign does, as a predicate starting with a lower-case verb, so that
     // "Czy ten znak " + meaning + "?" is a question and "Znak " + meaning + "." a sentence:
     // "ostrzega przed niebezpiecznym zakrętem w prawo", "zabrania wjazdu rowerów".

@@ -258,7 +258,8 @@ const QuestionRow kTractor[] = {
     {W2, "t-droga", "t_kolumna", "Za twoim ciągnikiem jedzie kolumna samochodów. Jak się zachowasz?",
      "pojadę jak najbliżej prawej krawędzi jezdni, a w razie potrzeby zjadę w bezpiecznym miejscu, aby ułatwić "
      "wyprzedzanie",
-     "pojadę środkiem jezdni, aby nikt mnie nie wyprzedzał", "przyspieszę ponad dopuszczalną prędkość, aby nie blokować ruchu"},
+     "pojadę środkiem jezdni, aby nikt mnie nie wyprzedzał",
+     "przyspieszę ponad dopuszczalną prędkość, aby nie blokować ruchu"},
     {W3, "t-droga", "t_skret_lewo",
      "Skręcasz ciągnikiem z przyczepą w lewo do pola, a za tobą jadą samochody. Co musisz zrobić?",
      "zawczasu włączyć kierunkowskaz, upewnić się, że nikt nie rozpoczął wyprzedzania, i zbliżyć się do osi jezdni",
