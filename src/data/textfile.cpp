@@ -23,8 +23,11 @@ bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> ma
 
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes, bool *failed = nullptr)
 {
-    // ConvertInitialBom: a second mark after the one we dropped is data, not a mark.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    // ConvertInitialBom: a second mark after the one we dropped is data, not a mark. Stateless:
+    // the whole file comes in one call, so a sequence cut off at its end is broken; a decoder
+    // that keeps state would hold it back for a next call and drop it without an error, and a
+    // Windows-1250 file whose only Polish letter is its last byte would pass for UTF-8.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (failed)
         *failed = decoder.hasError();

@@ -46,6 +46,12 @@ void TestTextFile::decode_data()
     // "Zażółć" in Windows-1250: not valid UTF-8, so the Polish code page.
     QTest::newRow("Windows-1250") << QByteArray("Za\xBF\xF3\xB3\xE6 \xA5\xCA\x8C\x8F") << QStringLiteral("Zażółć ĄĘŚŹ")
                                   << TextEncoding::Ansi1250;
+    // Only the last byte is not ASCII: "koń" in Windows-1250 ends in a UTF-8 lead byte.
+    QTest::newRow("Windows-1250 with its only letter last")
+        << QByteArray("12\r\nko\xF1") << QStringLiteral("12\r\nkoń") << TextEncoding::Ansi1250;
+    QTest::newRow("UTF-8 cut off after the mark") << QByteArray("\xEF\xBB\xBF"
+                                                                "ab\xC5")
+                                                  << QStringLiteral("ab\uFFFD") << TextEncoding::Utf8Bom;
     QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::AnsiUtf8;
     QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8Bom;
     QTest::newRow("second mark is data") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
