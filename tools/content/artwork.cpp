@@ -915,6 +915,7 @@ void artwork(ContentParts &parts, MediaRegistry &media)
     media.artwork(QStringLiteral("nie.png"), QSize(73, 73), cross);
     media.artwork(QStringLiteral("aktualizacje_tlo.jpg"), QSize(713, 377), windowBackground);
     media.artwork(QStringLiteral("oprogramie_tlo.jpg"), QSize(688, 380), windowBackground);
+    media.artwork(QStringLiteral("statystyki_tlo.jpg"), QSize(939, 650), windowBackground);
     media.artwork(QStringLiteral("oprogramie.png"), QSize(344, 257), [](QPainter &p, const QSize &s) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
