@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+#include <csignal>
+
 KwerdalApplication::KwerdalApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -14,6 +16,9 @@ KwerdalApplication::KwerdalApplication(int &argc, char **argv)
 void KwerdalApplication::prepare()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A file too large for its limit must fail as a write error, not kill the program with the
+    // learner's answers still unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool KwerdalApplication::notify(QObject *receiver, QEvent *event)

@@ -120,6 +120,8 @@ QStringList readTextLines(const QString &path)
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // flush() before commit(): commit() does not check its own final flush, and a small file that
+    // did not fit on the disk would be committed cut short.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw KwerdalError(QStringLiteral("Unable to write to %1").arg(path));
 }

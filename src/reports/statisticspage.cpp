@@ -124,14 +124,16 @@ StatisticsPage::StatisticsPage(TForm1 &form)
 QChartView *StatisticsPage::buildChart(const char *chartName, const char *seriesName, const QString &title,
                                        bool reverseLegend, QPieSeries **series)
 {
-    auto *view = new QChartView(this);
+    // Given to the view at once: a view made without a chart makes one of its own, which it gives
+    // up, undeleted, when another chart is set.
+    auto *chart = new QChart;
+    auto *view = new QChartView(chart, this);
     view->setObjectName(QLatin1String(chartName));
     view->setFrameShape(QFrame::NoFrame);
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::NoBrush);
     view->setStyleSheet(QStringLiteral("background: transparent"));
 
-    auto *chart = new QChart;
     // The view owns the chart through its scene; the chart is also its child object, so the pies
     // are found by name under the window like every other control.
     chart->setParent(view);
@@ -165,7 +167,6 @@ QChartView *StatisticsPage::buildChart(const char *chartName, const char *series
     pie->setObjectName(QLatin1String(seriesName));
     pie->setPieSize(0.75);
     chart->addSeries(pie);
-    view->setChart(chart);
     *series = pie;
     return view;
 }

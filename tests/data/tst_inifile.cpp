@@ -263,16 +263,23 @@ void TestIniFile::failedWriteKeepsOldFile()
     rlimit small = saved;
     small.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString message;
+    QString message, smallMessage;
     try {
         IniFile::write(path, "nauka", "poprawne", QString(100000, QLatin1Char('9')));
     } catch (const KwerdalError &e) {
         message = e.message();
     }
+    // A write too small to leave the buffer before the commit must fail just the same.
+    try {
+        IniFile::write(path, "nauka", "poprawne", QString(6000, QLatin1Char('9')));
+    } catch (const KwerdalError &e) {
+        smallMessage = e.message();
+    }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
+    QCOMPARE(smallMessage, QStringLiteral("Unable to write to %1").arg(path));
     QCOMPARE(readBytes(path), old);
 }
 

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table from what scripts/bench collected in one folder:
+handlers.json (Google Benchmark), handlers.txt (its "meta" lines), startup.jsonl and tour.jsonl
+(one JSON object a run, from the drivers)."""
+
+import json
+import statistics
+import sys
+from pathlib import Path
+
+folder = Path(sys.argv[1])
+
+# --- handlers -----------------------------------------------------------------------------------
+
+times = {}  # (row, bank, variant) -> median milliseconds
+for bench in json.loads((folder / "handlers.json").read_text())["benchmarks"]:
+    if bench.get("run_type") == "aggregate" and bench.get("aggregate_name") != "median":
+        continue
+    if bench.get("error_occurred"):
+        continue
+    row, bank, variant = bench["run_name"].split("/")[:3]
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench["time_unit"]]
+    times[(row, bank, variant)] = bench["real_time"] * scale
+
+meta = {}
+for line in (folder / "handlers.txt").read_text().splitlines():
+    if line.startswith("meta "):
+        key, _, value = line[5:].partition("=")
+        meta[key] = value
+
+ROWS = [
+    ("question.basic", "sample", "Question shown, basic (numerChange)", 1.0),
+    ("question.specialist", "sample", "Question shown, specialist (numerChange)", 1.0),
+    ("question.basic", "15000", "Question shown, basic (numerChange)", None),
+    ("question.specialist", "15000", "Question shown, specialist (numerChange)", None),
+    ("question.basic", "150000", "Question shown, basic (numerChange)", 30.0),
+    ("question.specialist", "150000", "Question shown, specialist (numerChange)", 30.0),
+    ("position_write", "sample", "  of which: the position written (writeini)", None),
+    ("draw", "sample", "Test drawn (nowytestClick, no timers)", 5.0),
+    ("scoring", "sample", "Whole sheet scored (32 × Timer2Timer, end)", None),
+    ("report_save", "sample", "Report saved as PDF (Zapisz, from OK)", 300.0),
+]
+BANKS = {"sample": "sample", "15000": "15 000 lines", "150000": "150 000 lines"}
+
+
+def ms(value):
+    if value is None:
+        return "–"
+    return f"{value:.3f} ms" if value < 1 else f"{value:.1f} ms"
+
+
+def ratio(ours, base):
+    if ours is None or base is None or base <= 0:
+        return "–"
+    return f"{ours / base:.1f}×"
+
+
+def table(header, rows):
+    widths = [max(len(str(r[i])) for r in [header] + rows) for i in range(len(header))]
+    line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line(r))
+    print()
+
+
+print("Kwerdal benchmarks (Release build, offscreen, wall-clock medians)")
+print(f"Sample bank: {meta.get('sample', '?')}.")
+for bank in ("sample", "15000", "150000"):
+    print(f"  {BANKS[bank]}: {meta.get('bank.' + bank, '?')}")
+print(f"Report template: {meta.get('template', '?')}.")
+print("Question, draw and scoring rows run over the bank files alone: no picture or film is decoded.")
+print()
+
+rows = []
+for row, bank, label, target in ROWS:
+    ours = times.get((row, bank, "ours"))
+    plain = times.get((row, bank, "straightforward"))
+    raw = times.get((row, bank, "raw"))
+    reading = times.get((row, bank, "reading"))
+    verdict = "" if target is None or ours is None else ("met" if ours < target else "MISSED")
+    rows.append([label, BANKS[bank], ms(ours), ms(reading) if reading is not None else "", ms(plain), ms(raw),
+                 ratio(ours, plain), ratio(ours, raw), f"< {target:g} ms" if target else "", verdict])
+table(["Measure", "Bank", "Kwerdal", "of which reading", "Straightforward", "Raw bytes", "× straightforward",
+       "× raw", "Target", ""], rows)
+print("Of which reading: the program's own reading of the question alone (readQuestion: load, line, Split).")
+print("Straightforward: read the whole file, split all lines, split the line (for a sheet: once per slot;")
+print("for a report: QTextDocument::print of the same filled template). Raw: only the bytes read (for a")
+print("report: as many bytes written through QSaveFile).")
+print()
+
+# --- start-up -----------------------------------------------------------------------------------
+
+runs = [json.loads(l) for l in (folder / "startup.jsonl").read_text().splitlines() if l.startswith("{")]
+ours = [r for r in runs if r["kind"] == "kwerdal"]
+bare = [r for r in runs if r["kind"] == "baseline"]
+
+
+def median(items, key):
+    values = [r[key] for r in items if r.get(key) is not None and r[key] >= 0]
+    return statistics.median(values) if values else None
+
+
+total = median(ours, "process_to_shown_ms")
+before = median(ours, "process_to_splash_ms")
+splash = median(ours, "splash_ms")
+on_screen = median(ours, "splash_on_screen_ms")
+after = median(ours, "splash_closed_to_shown_ms")
+work = median([dict(r, work=r["process_to_shown_ms"] - r["splash_ms"]) for r in ours], "work")
+floor = median(bare, "process_to_shown_ms")
+print(f"Start-up (median of {len(ours)} runs of the program's start-up, {len(bare)} of a bare Qt window;")
+print("process start from /proc/self/stat, 10 ms resolution; the bare window is the same binary, so it")
+print("loads the same libraries before main)")
+table(["Measure", "Kwerdal", "Bare Qt window", "Ratio", "Required / target", ""], [
+    ["Process start → main window shown", ms(total), ms(floor), ratio(total, floor), "", ""],
+    ["  process start → splash made", ms(before), "", "", "", ""],
+    ["  the splash, made → closed", ms(splash), "", "", "1 s required",
+     "" if splash is None else ("met" if splash >= 1000 else f"short by {1000 - splash:.0f} ms")],
+    ["    of which on screen", ms(on_screen), "", "", "", ""],
+    ["  splash closed → main window shown", ms(after), "", "", "< 500 ms",
+     "" if after is None else ("met" if after < 500 else "MISSED")],
+    ["  start-up work outside the splash", ms(work), ms(floor), ratio(work, floor), "", ""],
+])
+
+# --- memory -------------------------------------------------------------------------------------
+
+tours = [json.loads(l) for l in (folder / "tour.jsonl").read_text().splitlines() if l.startswith("{")]
+mine = [t for t in tours if t["kind"] == "kwerdal"]
+base = [t for t in tours if t["kind"] == "baseline"]
+
+
+def mb(items, key):
+    value = median(items, key)
+    return None if value is None else value / 1024
+
+
+def mbs(value):
+    return "–" if value is None else f"{value:.0f} MB"
+
+
+p_ours, h_ours = mb(mine, "program_peak_kb"), mb(mine, "helpers_peak_kb")
+p_base, h_base = mb(base, "program_peak_kb"), mb(base, "helpers_peak_kb")
+t_ours = None if p_ours is None else p_ours + (h_ours or 0)
+t_base = None if p_base is None else p_base + (h_base or 0)
+print("Peak memory over a tour: start-up, 80 learning questions with answers, a whole test and a review,")
+print("the statistics, a reference page (peak resident set: getrusage for the program; for the web engine's")
+print("helper processes their VmHWM summed, so pages they share are counted in each)")
+table(["Run", "Program", "Web engine helpers", "Together"], [
+    ["Kwerdal, the tour", mbs(p_ours), mbs(h_ours), mbs(t_ours)],
+    ["Bare Qt window with a web view, same page", mbs(p_base), mbs(h_base), mbs(t_base)],
+    ["Ratio", ratio(p_ours, p_base), ratio(h_ours, h_base), ratio(t_ours, t_base)],
+])
+errors = sum(t.get("handler_errors", 0) for t in mine)
+if errors or not all(t.get("page_loaded") for t in tours):
+    print(f"Note: {errors} handler errors during the tour; reference page loaded: "
+          f"{[t.get('page_loaded') for t in tours]}")

@@ -1,0 +1,240 @@
+// The peak memory of the program over a tour a learner might make: start-up as main() does it,
+// sixty learning questions with some answers, a whole test answered and one slot reviewed, the
+// statistics with a turning pie, and a reference page. The handlers are called in the order the
+// program's own clicks and timers would call them, without the waits between them. Prints one JSON
+// object: the program's own peak resident memory (getrusage) and the peaks of the web engine's
+// helper processes, which live beside it.
+// With --baseline it does the same for a bare Qt window with a web view showing the same page.
+
+#include "benchinstallation.h"
+#include "filmplayer.h"
+#include "forms.h"
+#include "kwerdalapplication.h"
+#include "learningpage.h"
+#include "sandbox.h"
+#include "testpage.h"
+#include "tform1.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMediaPlayer>
+#include <QMetaMethod>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void runEvents(int milliseconds)
+{
+    QElapsedTimer spent;
+    spent.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (spent.elapsed() < milliseconds);
+}
+
+bool hasHandler(const QObject *object, const char *name)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == name && meta->method(i).parameterCount() == 0)
+            return true;
+    return false;
+}
+
+int g_errors = 0;
+
+// A handler by name, as a click calls it; an error it raises is counted, and the tour goes on.
+void click(const char *handler)
+{
+    QObject *owner = hasHandler(Form1, handler) ? Form1 : nullptr;
+    if (!owner)
+        for (QObject *child : Form1->findChildren<QObject *>())
+            if (hasHandler(child, handler)) {
+                owner = child;
+                break;
+            }
+    if (!owner)
+        qFatal("no handler %s", handler);
+    try {
+        QMetaObject::invokeMethod(owner, handler, Qt::DirectConnection);
+    } catch (const std::exception &e) {
+        ++g_errors;
+        std::fprintf(stderr, "%s: %s\n", handler, e.what());
+    }
+    QCoreApplication::processEvents();
+}
+
+// Starts a page with `start` and waits until the view has finished loading it.
+bool loadPage(QWebEngineView *view, const std::function<void()> &start)
+{
+    bool loaded = false;
+    const auto connection = QObject::connect(view, &QWebEngineView::loadFinished, [&] { loaded = true; });
+    start();
+    QElapsedTimer waited;
+    waited.start();
+    while (!loaded && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QObject::disconnect(connection);
+    return loaded;
+}
+
+// Peak resident memory, in kB, of every process below this one (the web engine's helpers).
+qint64 helpersPeakKb()
+{
+    QMap<int, int> parentOf;
+    QMap<int, qint64> peakOf;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("PPid:"))
+                parentOf[pid] = line.mid(5).trimmed().toInt();
+            else if (line.startsWith("VmHWM:"))
+                peakOf[pid] = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    qint64 total = 0;
+    const int self = int(getpid());
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        int ancestor = it.value();
+        while (ancestor > 1 && ancestor != self)
+            ancestor = parentOf.value(ancestor, 0);
+        if (ancestor == self)
+            total += peakOf.value(it.key());
+    }
+    return total;
+}
+
+void print(const char *kind, bool pageLoaded)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const QJsonObject result{{"kind", kind},
+                             {"program_peak_kb", double(usage.ru_maxrss)},
+                             {"helpers_peak_kb", double(helpersPeakKb())},
+                             {"page_loaded", pageLoaded},
+                             {"handler_errors", g_errors}};
+    std::puts(QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
+void answerSlot()
+{
+    const RunState &run = Form1->state();
+    const QString right = run.sheet.prawodp[run.globalint];
+    click(right == "T"   ? "TaktestClick"
+          : right == "N" ? "NietestClick"
+          : right == "A" ? "AtestClick"
+          : right == "B" ? "BtestClick"
+                         : "CtestClick");
+}
+
+void tour()
+{
+    LearningPage *learning = Form1->TabSheet2;
+    const RunState &run = Form1->state();
+
+    // Learning: sixty questions forward, every fifth answered at once, then the specialist ones.
+    click("AdvSmoothButton24Click");
+    learning->autoCheckBox->setChecked(true);
+    for (int i = 0; i < 60; ++i) {
+        click("AdvSmoothButton30Click");
+        if (i % 5 == 0)
+            click("AdvSmoothButton32Click");
+        runEvents(30);
+    }
+    click("AdvSmoothButton78Click");
+    for (int i = 0; i < 20; ++i) {
+        click("AdvSmoothButton30Click");
+        if (i % 4 == 0)
+            click("AdvSmoothButton34Click");
+        runEvents(30);
+    }
+
+    // A whole test: each slot shown, read, answered and scored, as the timers would do it.
+    click("AdvSmoothButton37Click");
+    click("nowytestClick");
+    for (int slot = 1; slot <= 32 && run.testtrwa; ++slot) {
+        click("Timer9Timer");
+        if (slot <= 20)
+            click("Timer13Timer");
+        runEvents(50);
+        if (filmIsPlaying(Form1->MediaPlayer1))
+            Form1->MediaPlayer1->stop(); // the film's end, without waiting for it
+        click("Timer1Timer");
+        answerSlot();
+        click("NextTestButtonClick");
+        click("Timer2Timer");
+    }
+    click("AdvSmoothButton42Click"); // the review of slot 1
+    runEvents(500);
+
+    // Statistics, with the upper pie turning for a while.
+    click("AdvSmoothButton79Click");
+    click("statystykibuttonClick");
+    click("Chart1MouseEnter");
+    runEvents(1000);
+    click("Chart1MouseLeave");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool baseline = argc > 1 && std::strcmp(argv[1], "--baseline") == 0;
+    if (!baseline)
+        KwerdalApplication::prepare();
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    std::unique_ptr<QApplication> app(baseline ? new QApplication(argc, argv) : new KwerdalApplication(argc, argv));
+
+    Sandbox sandbox; // APPDATA, and the current directory unless the sample installation is used
+    const BenchInstallation installation = sampleInstallation(sandbox, true, true);
+    for (const char *letter : {"a", "b", "c", "d", "t"})
+        writeBytes(sandbox.userFile(QStringLiteral("repeat-%1.txt").arg(QLatin1String(letter))), "");
+    installReportTemplate(installation.dir);
+    QDir::setCurrent(installation.dir);
+    const QString page = installation.dir + QStringLiteral("/obrazki_trelka/ostrzegawcze.htm");
+
+    if (baseline) {
+        QWidget window;
+        auto *view = new QWebEngineView(&window);
+        window.showMaximized();
+        view->resize(window.size());
+        const bool loaded = loadPage(view, [&] { view->load(QUrl::fromLocalFile(page)); });
+        runEvents(1000);
+        print("baseline", loaded);
+        return 0;
+    }
+
+    createApplicationWindows();
+    showMainWindow();
+    runEvents(200);
+    tour();
+    click("AdvSmoothButton40Click");
+    auto *browser = Form1->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    const bool loaded = loadPage(browser, [] { click("AdvSmoothButton1Click"); });
+    runEvents(1000);
+    print("kwerdal", loaded);
+    destroyApplicationWindows();
+    return 0;
+}
