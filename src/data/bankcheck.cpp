@@ -41,7 +41,7 @@ public:
             return;
         }
         const bool basic = offset == 0;
-        const int needed = basic ? BasicField::Count : SpecialistField::Count;
+        const int needed = basic ? BasicField::Count : ChoiceField::Count;
         for (int number = first; number <= last; ++number) {
             const int line = number - offset;
             if (line >= lines.size()) {
@@ -59,7 +59,7 @@ public:
                            .arg(needed));
                 continue;
             }
-            const QString answer = fields.at(basic ? BasicField::Answer : SpecialistField::Answer);
+            const QString answer = fields.at(basic ? BasicField::Answer : ChoiceField::Answer);
             const QStringList letters = basic ? QStringList{"T", "N"} : QStringList{"A", "B", "C"};
             if (!letters.contains(answer))
                 report(fileName, line,
@@ -67,8 +67,8 @@ public:
                            .arg(number)
                            .arg(answer, letters.join(QLatin1Char('/'))));
             checkPoints(fileName, line, number, kategoria,
-                        fields.at(basic ? BasicField::Points : SpecialistField::Points));
-            checkMedia(fileName, line, number, fields.at(basic ? BasicField::Media : SpecialistField::Media));
+                        fields.at(basic ? BasicField::Points : ChoiceField::Points));
+            checkMedia(fileName, line, number, fields.at(basic ? BasicField::Media : ChoiceField::Media));
         }
     }
 

@@ -10,11 +10,12 @@ inline QString basicBankFileName()
     return QStringLiteral("0wx.dll");
 }
 
-// The fields of the two kinds of bank line.
+// The fields of the two kinds of bank line: a yes/no question every category shares, and a question
+// of the category with three answers to choose from.
 namespace BasicField {
 constexpr int Text = 0, Answer = 1, Media = 2, Points = 3, Count = 4;
 }
-namespace SpecialistField {
+namespace ChoiceField {
 constexpr int Text = 0, A = 1, B = 2, C = 3, Answer = 4, Media = 5, Points = 6, Count = 7;
 }
 

@@ -107,8 +107,8 @@ void TestPage::drawTest()
         const QStringList specialist = loadBankFile(QDir::currentPath(), specialistFileName(m_state.kategoria));
         for (int k = 21; k <= 32; ++k) {
             const QuestionRecord record = recordAt(specialist, sheet.pnr[k] - m_state.wspolnych);
-            sheet.prawodp[k] = record.field(SpecialistField::Answer);
-            sheet.pktza[k] = record.field(SpecialistField::Points);
+            sheet.prawodp[k] = record.field(ChoiceField::Answer);
+            sheet.pktza[k] = record.field(ChoiceField::Points);
         }
     }
 

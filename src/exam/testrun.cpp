@@ -76,11 +76,11 @@ void TestPage::showSpecialistQuestion(int n)
 {
     m_state.filename = QDir::currentPath() + QLatin1Char('/') + specialistFileName(m_state.kategoria);
     const QuestionRecord record = recordAt(readTextLines(m_state.filename), n - m_state.wspolnych);
-    const QString text = record.field(SpecialistField::Text);
-    const QString a = record.field(SpecialistField::A);
-    const QString b = record.field(SpecialistField::B);
-    const QString c = record.field(SpecialistField::C);
-    const QString media = record.field(SpecialistField::Media);
+    const QString text = record.field(ChoiceField::Text);
+    const QString a = record.field(ChoiceField::A);
+    const QString b = record.field(ChoiceField::B);
+    const QString c = record.field(ChoiceField::C);
+    const QString media = record.field(ChoiceField::Media);
     paneltaknietest->hide();
     panelabctest->show();
     memopytanieabctest->setPlainText(text);
@@ -237,7 +237,7 @@ int TestPage::pointsEarned(int k)
     const QuestionRecord record = recordAt(lines, basic ? sheet.pnr[k] : sheet.pnr[k] - kBasicQuestionCount);
     if (sheet.prawodp[k] != sheet.odp[k])
         return 0;
-    return StrToInt(record.field(basic ? BasicField::Points : SpecialistField::Points));
+    return StrToInt(record.field(basic ? BasicField::Points : ChoiceField::Points));
 }
 
 void TestPage::Timer2Timer()

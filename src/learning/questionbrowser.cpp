@@ -99,13 +99,13 @@ void LearningPage::numerChange()
         sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
         showMedia(media);
     } else {
-        const QString text = record.field(SpecialistField::Text);
-        const QString a = record.field(SpecialistField::A);
-        const QString b = record.field(SpecialistField::B);
-        const QString c = record.field(SpecialistField::C);
-        const QString answer = record.field(SpecialistField::Answer);
-        const QString points = record.field(SpecialistField::Points);
-        const QString media = record.field(SpecialistField::Media);
+        const QString text = record.field(ChoiceField::Text);
+        const QString a = record.field(ChoiceField::A);
+        const QString b = record.field(ChoiceField::B);
+        const QString c = record.field(ChoiceField::C);
+        const QString answer = record.field(ChoiceField::Answer);
+        const QString points = record.field(ChoiceField::Points);
+        const QString media = record.field(ChoiceField::Media);
         paneltaknie->hide();
         panelabc->show();
         Memo3->setPlainText(text);

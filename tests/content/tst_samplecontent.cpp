@@ -120,9 +120,9 @@ void TestSampleContent::films()
         return used;
     };
     QVERIFY(filmsIn("0wx.dll", BasicField::Media) > 0);
-    QVERIFY(filmsIn("0wa.dll", SpecialistField::Media) + filmsIn("02x.dll", SpecialistField::Media)
-                + filmsIn("02xc.dll", SpecialistField::Media) + filmsIn("bazad.txt", SpecialistField::Media)
-                + filmsIn("bazat.txt", SpecialistField::Media)
+    QVERIFY(filmsIn("0wa.dll", ChoiceField::Media) + filmsIn("02x.dll", ChoiceField::Media)
+                + filmsIn("02xc.dll", ChoiceField::Media) + filmsIn("bazad.txt", ChoiceField::Media)
+                + filmsIn("bazat.txt", ChoiceField::Media)
             > 0);
 }
 
