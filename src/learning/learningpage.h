@@ -43,7 +43,7 @@ public:
     PictureButton *AdvSmoothButton32 = nullptr; // "TAK"
     PictureButton *AdvSmoothButton33 = nullptr; // "NIE"
 
-    // Specialist question
+    // Question of the category, with three answers
     QWidget *panelabc = nullptr;
     QPlainTextEdit *Memo3 = nullptr;
     QPlainTextEdit *memoodpa = nullptr;

@@ -172,7 +172,7 @@ BankFiles assembleBank(const ContentParts &parts)
                 bank.problems << QStringLiteral("%1: question twice: \"%2\"").arg(kategoria, q.text);
             texts.insert(q.text);
         }
-        QStringList specialist{header(QStringLiteral("pytania specjalistyczne kategorii ") + kategoria)};
+        QStringList specialist{header(QStringLiteral("pytania kategorii ") + kategoria)};
         const QString file = QString::fromLatin1(info.specialistFile);
         const auto laid =
             layOut(pool, kategoria, kBasicQuestionCount + 1, info.highestQuestion, file, bank.problems, bank.report);

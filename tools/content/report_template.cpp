@@ -82,7 +82,7 @@ QString reportTemplate()
                            "</table>\n");
 
     html += QStringLiteral("<p class=\"opis\">Pytania 1–%1 to pytania podstawowe (odpowiedzi T – tak, N – nie), "
-                           "pytania %2–%3 to pytania specjalistyczne (odpowiedzi A, B, C). Puste pole w kolumnie "
+                           "pytania %2–%3 to pytania kategorii z trzema odpowiedziami (A, B, C). Puste pole w kolumnie "
                            "„Udzielona” oznacza pytanie bez odpowiedzi.</p>\n")
                 .arg(kBasicSlots)
                 .arg(kBasicSlots + 1)

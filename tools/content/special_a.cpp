@@ -445,7 +445,7 @@ const QuestionRow kPassengers[] = {
      "nie przewożę go tak — potrzebne jest miejsce, na którym dziecko bezpiecznie usiądzie i oprze stopy",
      "przewożę je, bo dzieci nie muszą opierać stóp", "sadzam je przed sobą na zbiorniku paliwa"},
     {W1, "a-pasazer", "a_dziecko", "Gdzie powinno siedzieć dziecko przewożone motocyklem?",
-     "na miejscu dla pasażera za kierującym albo w specjalnym siedzeniu zamocowanym na tym miejscu",
+     "na miejscu dla pasażera za kierującym albo w osobnym siedzeniu dla dziecka zamocowanym na tym miejscu",
      "na zbiorniku paliwa przed kierującym", "na kolanach kierującego"},
     {W2, "a-ladunek", "a_bagaz", "Jak rozmieścić bagaż na motocyklu?",
      "nisko i blisko środka motocykla, równomiernie po obu stronach, pewnie zamocowany",
