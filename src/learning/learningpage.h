@@ -63,7 +63,7 @@ public:
     QCheckBox *autoCheckBox = nullptr;
     QSpinBox *numer = nullptr;
     SmoothProgressBar *AdvSmoothProgressBar1 = nullptr;
-    PictureButton *AdvSmoothButton78 = nullptr; // "pyt. specjalistyczne"
+    PictureButton *AdvSmoothButton78 = nullptr; // jumps to the first question of the category
     QLabel *odplabel = nullptr;
     QLabel *Label1 = nullptr;        // the category, "kategoria A"
     QPlainTextEdit *Memo1 = nullptr; // the resize log; never shown

@@ -160,7 +160,7 @@ void TestBrokenInstallation::breakInstallation(const QString &fault)
         });
     else if (fault == "short specialist line")
         rewriteLines(specialist, 1401 - 1297, 1401 - 1297, [](int, const QByteArray &) {
-            return QByteArray("\"Pytanie specjalistyczne 1401?\",\"A\",\"B\",\"C\",B");
+            return QByteArray("\"Pytanie kategorii 1401?\",\"A\",\"B\",\"C\",B");
         });
     else if (fault == "points that are not a number")
         // Every question of test slot 3 (219–386).

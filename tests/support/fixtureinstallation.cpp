@@ -40,7 +40,7 @@ QByteArray basicMedia(int n, bool filmInEveryTest)
 QString fixtureText(int number)
 {
     return number <= 1297 ? QStringLiteral("Pytanie podstawowe %1?").arg(number)
-                          : QStringLiteral("Pytanie specjalistyczne %1?").arg(number);
+                          : QStringLiteral("Pytanie kategorii %1?").arg(number);
 }
 
 void writeFixtureFilm(const QString &path, double seconds)
