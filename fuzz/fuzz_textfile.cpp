@@ -1,9 +1,11 @@
 // The text loader: any bytes under any byte order mark, broken UTF-8 and UTF-16 included. What is
 // read must be what the bytes say, a file written back in the encoding found must read the same,
-// and the lines must be the text cut at its breaks.
+// the lines must be the text cut at its breaks, and one line read alone must be that same line.
 #include "fuzzcheck.h"
+#include "kwerdalerror.h"
 #include "textfile.h"
 
+#include <QBuffer>
 #include <QSet>
 
 #include <cstddef>
@@ -146,9 +148,9 @@ void checkDecoding(const QByteArray &bytes)
         const QString expected = units(view.sliced(2), little);
         if (bytes.size() % 2 == 0)
             fuzzcheck::expectEqual(decoded.text, expected, "UTF-16 read wrongly");
-        else // the odd last byte may be dropped or marked as broken, nothing else
-            FUZZ_CHECK(decoded.text == expected || decoded.text == expected + QChar(QChar::ReplacementCharacter),
-                       "UTF-16 with an odd last byte read wrongly");
+        else // the odd last byte is marked as broken
+            fuzzcheck::expectEqual(decoded.text, expected + QChar(QChar::ReplacementCharacter),
+                                   "UTF-16 with an odd last byte read wrongly");
     } else if (validUtf8(view)) {
         expectEncoding(decoded.encoding, TextEncoding::AnsiUtf8, "valid UTF-8 without a mark not taken as UTF-8");
         FUZZ_CHECK(decoded.text.toUtf8() == bytes, "UTF-8 without a mark read wrongly");
@@ -230,6 +232,30 @@ void checkLines(const QString &text)
     fuzzcheck::expectEqual(joined, normalised, "the lines are not the text cut at its breaks");
 }
 
+// A line read alone, in parts of any size, is the line the whole text cut into lines has at that
+// index; beyond either end it is the list index error.
+void checkOneLine(const QByteArray &bytes)
+{
+    const QStringList lines = splitLines(decodeText(bytes).text);
+    const int count = int(lines.size());
+    for (const qsizetype chunk : {qsizetype(1 + bytes.size() % 7), kTextLineChunk}) {
+        for (const int index : {-1, 0, 1, count / 2, count - 1, count, count + 1}) {
+            QByteArray copy = bytes;
+            QBuffer device(&copy);
+            device.open(QIODevice::ReadOnly);
+            try {
+                const QString line = readTextLine(device, QStringLiteral("bank"), index, chunk);
+                FUZZ_CHECK(index >= 0 && index < count, "a line beyond the end was read");
+                fuzzcheck::expectEqual(line, lines.at(index), "a line read alone differs from the whole file's");
+            } catch (const KwerdalError &e) {
+                FUZZ_CHECK(index < 0 || index >= count, "a line that is there was not read");
+                fuzzcheck::expectEqual(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index),
+                                       "a line beyond the end failed with another error");
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -239,5 +265,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = decodeText(bytes).text;
     checkEncoding(text);
     checkLines(text);
+    checkOneLine(bytes);
     return 0;
 }

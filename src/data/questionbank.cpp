@@ -34,10 +34,15 @@ QuestionRecord recordAt(const QStringList &lines, int index)
     return QuestionRecord(listItem(lines, index));
 }
 
+QuestionRecord readRecord(const QString &path, int index)
+{
+    return QuestionRecord(readTextLine(path, index));
+}
+
 QuestionRecord readQuestion(const QString &dir, const QString &kategoria, int number)
 {
     const BankLine where = bankLineOf(kategoria, number);
-    return recordAt(loadBankFile(dir, where.file), where.line);
+    return readRecord(dir + QLatin1Char('/') + where.file, where.line);
 }
 
 QString mediaFolder(const QString &dir)

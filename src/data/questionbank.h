@@ -56,6 +56,9 @@ QStringList loadBankFile(const QString &dir, const QString &fileName);
 // The line with `index` of the lines, or the list index error.
 QuestionRecord recordAt(const QStringList &lines, int index);
 
+// The line with `index` of a bank file, read afresh, or the list index error.
+QuestionRecord readRecord(const QString &path, int index);
+
 // Reads the bank file of the question afresh and returns its record.
 QuestionRecord readQuestion(const QString &dir, const QString &kategoria, int number);
 

@@ -51,7 +51,7 @@ void TestPage::Timer9Timer()
     try {
         if (isBasicQuestion(n, m_state.wspolnych)) {
             m_state.filename = QDir::currentPath() + QLatin1Char('/') + basicBankFileName();
-            const QuestionRecord record = recordAt(readTextLines(m_state.filename), n);
+            const QuestionRecord record = readRecord(m_state.filename, n);
             const QString text = record.field(BasicField::Text);
             panelabctest->hide();
             paneltaknietest->show();
@@ -75,7 +75,7 @@ void TestPage::Timer9Timer()
 void TestPage::showSpecialistQuestion(int n)
 {
     m_state.filename = QDir::currentPath() + QLatin1Char('/') + specialistFileName(m_state.kategoria);
-    const QuestionRecord record = recordAt(readTextLines(m_state.filename), n - m_state.wspolnych);
+    const QuestionRecord record = readRecord(m_state.filename, n - m_state.wspolnych);
     const QString text = record.field(ChoiceField::Text);
     const QString a = record.field(ChoiceField::A);
     const QString b = record.field(ChoiceField::B);
@@ -141,7 +141,7 @@ void TestPage::Timer13Timer()
     }
     m_state.filename = QDir::currentPath() + QLatin1Char('/') + basicBankFileName();
     try {
-        const QuestionRecord record = recordAt(readTextLines(m_state.filename), n);
+        const QuestionRecord record = readRecord(m_state.filename, n);
         const QString media = record.field(BasicField::Media);
         panelabctest->hide();
         paneltaknietest->show();
@@ -232,9 +232,9 @@ void TestPage::NextTestButtonClick()
 int TestPage::pointsEarned(int k)
 {
     const TestSheet &sheet = m_state.sheet;
-    const QStringList lines = readTextLines(m_state.filename);
     const bool basic = k <= 20;
-    const QuestionRecord record = recordAt(lines, basic ? sheet.pnr[k] : sheet.pnr[k] - kBasicQuestionCount);
+    const QuestionRecord record =
+        readRecord(m_state.filename, basic ? sheet.pnr[k] : sheet.pnr[k] - kBasicQuestionCount);
     if (sheet.prawodp[k] != sheet.odp[k])
         return 0;
     return StrToInt(record.field(basic ? BasicField::Points : ChoiceField::Points));

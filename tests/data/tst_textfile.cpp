@@ -3,6 +3,7 @@
 #include "sandbox.h"
 #include "textfile.h"
 
+#include <QBuffer>
 #include <QTest>
 
 #include <iconv.h>
@@ -21,6 +22,8 @@ private slots:
     void lines();
     void cp1250AgreesWithTheSystemConverter();
     void cp1250CannotHoldEveryCharacter();
+    void oneLine_data();
+    void oneLine();
     void missingFileNamesPathAndReason();
     void readsWholeFile();
 };
@@ -112,6 +115,69 @@ void TestTextFile::lines()
     QCOMPARE(splitLines(text), expected);
 }
 
+// One line read alone, `chunk` bytes at a time so that parts end in awkward places; an empty
+// expected value with `fails` set is the list index error.
+void TestTextFile::oneLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("fails");
+
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("UTF-8 letters across parts") << mark + QStringLiteral("a\r\nżółw\r\nc").toUtf8() << 1 << 2
+                                                << QStringLiteral("żółw") << false;
+    // The mark and "a\r" fill the first part, so the LF of CR LF comes in the next one.
+    QTest::newRow("CR LF cut between parts is one break") << mark + "a\r\nb" << 1 << 5 << "b" << false;
+    QTest::newRow("CR LF cut between parts adds no line") << mark + "a\r\nb" << 2 << 5 << QString() << true;
+    QTest::newRow("CR, LF and CR LF") << QByteArray("a\rb\nc\r\nd") << 3 << 1 << "d" << false;
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << 1 << 64 << "" << false;
+    QTest::newRow("empty line inside") << QByteArray("a\r\n\r\nc") << 1 << 3 << "" << false;
+    QTest::newRow("last line without a break") << QByteArray("a\r\nbc") << 1 << 64 << "bc" << false;
+    QTest::newRow("final break adds no line") << QByteArray("a\r\n") << 1 << 64 << QString() << true;
+    QTest::newRow("negative index") << QByteArray("a\r\nb") << -1 << 64 << QString() << true;
+    QTest::newRow("empty file") << QByteArray() << 0 << 64 << QString() << true;
+    QTest::newRow("UTF-8 without a mark, sequence across parts")
+        << QStringLiteral("zażółć\nb").toUtf8() << 0 << 3 << QStringLiteral("zażółć") << false;
+    // Line 0 is valid UTF-8 ("ł"), but a byte after it is not: the whole file is Windows-1250.
+    QTest::newRow("Windows-1250 decided after the line")
+        << QByteArray("\xC5\x82\r\nx\xB3") << 0 << 2 << QStringLiteral("Ĺ‚") << false;
+    QByteArray le("\xFF\xFE");
+    for (const char16_t c : u"ą\r\nb")
+        if (c)
+            le.append(char(c & 0xFF)).append(char(c >> 8));
+    QTest::newRow("UTF-16 LE, units across parts") << le << 1 << 3 << "b" << false;
+    QTest::newRow("UTF-16 LE first line") << le << 0 << 3 << QStringLiteral("ą") << false;
+    QTest::newRow("UTF-16 BE, half a unit at the end is a broken character")
+        << QByteArray("\xFE\xFF\x00\x61\x00\x0A\x41", 7) << 1 << 64 << QStringLiteral("\uFFFD") << false;
+}
+
+void TestTextFile::oneLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, index);
+    QFETCH(int, chunk);
+    QFETCH(QString, expected);
+    QFETCH(bool, fails);
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    try {
+        const QString line = readTextLine(device, "bank.txt", index, chunk);
+        QVERIFY2(!fails, qPrintable("read a line that is not there: " + line));
+        QCOMPARE(line, expected);
+    } catch (const KwerdalError &e) {
+        QVERIFY2(fails, qPrintable(e.message()));
+        QCOMPARE(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+    }
+    // Whatever the parts, the same as the line of the whole file.
+    const QStringList lines = splitLines(decodeText(bytes).text);
+    if (!fails)
+        QCOMPARE(lines.value(index), expected);
+    else
+        QVERIFY(index < 0 || index >= lines.size());
+}
+
 void TestTextFile::cp1250AgreesWithTheSystemConverter()
 {
     // Our table must say what the C library's converter says for every byte it defines.
@@ -145,11 +211,18 @@ void TestTextFile::missingFileNamesPathAndReason()
 {
     Sandbox sandbox;
     const QString path = sandbox.path("0wx.dll");
+    const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path);
     try {
         readTextFile(path);
         QFAIL("a missing file was read");
     } catch (const KwerdalError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
+        QCOMPARE(e.message(), expected);
+    }
+    try {
+        readTextLine(path, 1);
+        QFAIL("a line of a missing file was read");
+    } catch (const KwerdalError &e) {
+        QCOMPARE(e.message(), expected);
     }
 }
 
@@ -164,6 +237,9 @@ void TestTextFile::readsWholeFile()
     const QStringList lines = readTextLines(path);
     QCOMPARE(lines.size(), 3000);
     QCOMPARE(lines.at(2999), QStringLiteral("\"Pytanie 2999 o światłach\",T,a.jpg,3"));
+    // The file is longer than one part of the line reader, and lines straddle the parts' ends.
+    for (const int index : {0, 1297, 1500, 1501, 2999})
+        QCOMPARE(readTextLine(path, index), lines.at(index));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)
