@@ -1,7 +1,8 @@
 // The program's own handlers, timed beside two baselines each:
 //   ours            the handler as the program runs it (a question shown by numerChange, a test drawn
 //                   by nowytestClick, a sheet scored by Timer2Timer, a report saved by "Zapisz");
-//   reading         for a question, the program's own reading of it alone (readQuestion);
+//   reading         for a question, the program's own reading of it alone (readQuestion: the file
+//                   read afresh, its one line decoded and split);
 //   straightforward the same reading done the plain way: read the whole file, split all lines,
 //                   split the line;
 //   raw             only reading the bytes of the files concerned (or writing them, for the report).
@@ -84,7 +85,7 @@ void questionOurs(benchmark::State &state, const QString &dir, int number)
     }
 }
 
-// The program's own reading of the question (readQuestion: the loader, the line, Split), which
+// The program's own reading of the question (readQuestion: the line reader, Split), which
 // numerChange does beside setting the page.
 void questionReading(benchmark::State &state, const QString &dir, int number)
 {

@@ -84,10 +84,13 @@ for row, bank, label, target in ROWS:
                  ratio(ours, plain), ratio(ours, raw), f"< {target:g} ms" if target else "", verdict])
 table(["Measure", "Bank", "Kwerdal", "of which reading", "Straightforward", "Raw bytes", "× straightforward",
        "× raw", "Target", ""], rows)
-print("Of which reading: the program's own reading of the question alone (readQuestion: load, line, Split).")
+print("Of which reading: the program's own reading of the question alone (readQuestion: the file read")
+print("afresh, the one line decoded, Split). A file that starts with a byte order mark is read up to the")
+print("end of the line (the sample banks and the generated 0wx.dll); one without a mark is read to its")
+print("last byte, since every byte decides between UTF-8 and Windows-1250 (the generated 0wa.dll).")
 print("Straightforward: read the whole file, split all lines, split the line (for a sheet: once per slot;")
-print("for a report: QTextDocument::print of the same filled template). Raw: only the bytes read (for a")
-print("report: as many bytes written through QSaveFile).")
+print("for a report: QTextDocument::print of the same filled template). Raw: only the whole file's bytes")
+print("read at once (for a report: as many bytes written through QSaveFile).")
 print()
 
 # --- start-up -----------------------------------------------------------------------------------

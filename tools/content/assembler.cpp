@@ -99,7 +99,7 @@ void checkBasic(const BasicQuestion &q, QStringList &problems)
         problems << QStringLiteral("basic question without media: \"%1\"").arg(q.text);
 }
 
-void checkSpecialist(const QString &kategoria, const SpecialistQuestion &q, QStringList &problems)
+void checkChoiceQuestion(const QString &kategoria, const ChoiceQuestion &q, QStringList &problems)
 {
     if (q.text.trimmed().isEmpty())
         problems << QStringLiteral("%1: question without text").arg(kategoria);
@@ -135,7 +135,7 @@ QString basicLine(const BasicQuestion &q, int points)
     return QStringLiteral("%1,%2,%3,%4").arg(quoted(q.text), q.yes ? "T" : "N", quoted(q.media.file)).arg(points);
 }
 
-QString specialistLine(const SpecialistQuestion &q, int points)
+QString specialistLine(const ChoiceQuestion &q, int points)
 {
     return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
         .arg(quoted(q.text), quoted(q.answers[0]), quoted(q.answers[1]), quoted(q.answers[2]),
@@ -164,10 +164,10 @@ BankFiles assembleBank(const ContentParts &parts)
     for (int i = 0; i < kCategoryCount; ++i) {
         const CategoryInfo &info = allCategories()[i];
         const QString kategoria(QLatin1Char(info.letter));
-        const QList<SpecialistQuestion> pool = parts.specialist.value(kategoria);
+        const QList<ChoiceQuestion> pool = parts.specialist.value(kategoria);
         QSet<QString> texts;
-        for (const SpecialistQuestion &q : pool) {
-            checkSpecialist(kategoria, q, bank.problems);
+        for (const ChoiceQuestion &q : pool) {
+            checkChoiceQuestion(kategoria, q, bank.problems);
             if (texts.contains(q.text))
                 bank.problems << QStringLiteral("%1: question twice: \"%2\"").arg(kategoria, q.text);
             texts.insert(q.text);

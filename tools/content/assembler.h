@@ -18,4 +18,4 @@ BankFiles assembleBank(const ContentParts &parts);
 
 // One line of a bank file, every text quoted.
 QString basicLine(const BasicQuestion &q, int points);
-QString specialistLine(const SpecialistQuestion &q, int points);
+QString specialistLine(const ChoiceQuestion &q, int points);

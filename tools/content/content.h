@@ -18,7 +18,7 @@ struct PageFile
 struct ContentParts
 {
     QList<BasicQuestion> basic;
-    QMap<QString, QList<SpecialistQuestion>> specialist; // by category letter
+    QMap<QString, QList<ChoiceQuestion>> specialist; // by category letter
     QList<PageFile> pages;
     QString reportTemplate; // userdata/testy.rav
 };

@@ -28,7 +28,7 @@ struct BasicQuestion
 };
 
 // A question with three answers, one correct, for one category.
-struct SpecialistQuestion
+struct ChoiceQuestion
 {
     QString text;
     QString answers[3];

@@ -607,7 +607,7 @@ const QuestionRow kTraffic[] = {
 
 void specialA(ContentParts &parts, MediaRegistry &media)
 {
-    QList<SpecialistQuestion> &bank = parts.specialist[QStringLiteral("A")];
+    QList<ChoiceQuestion> &bank = parts.specialist[QStringLiteral("A")];
     specialdraw::appendRows(bank, media, kCategories, int(std::size(kCategories)));
     specialdraw::appendRows(bank, media, kSpeed, int(std::size(kSpeed)));
     specialdraw::appendRows(bank, media, kEquipment, int(std::size(kEquipment)));

@@ -749,7 +749,7 @@ const int kDistanceSpeeds[] = {100, 120, 140};
 
 void specialB(ContentParts &parts, MediaRegistry &media)
 {
-    QList<SpecialistQuestion> &bank = parts.specialist[QStringLiteral("B")];
+    QList<ChoiceQuestion> &bank = parts.specialist[QStringLiteral("B")];
     bcdraw::QuestionMaker make(media);
     for (const Row &row : kQuestions)
         bank << make(row);

@@ -4671,9 +4671,9 @@ bool leadingNumber(const QString &answer, double *value, QString *unit)
 
 } // namespace
 
-SpecialistQuestion QuestionMaker::operator()(const Row &row)
+ChoiceQuestion QuestionMaker::operator()(const Row &row)
 {
-    SpecialistQuestion q;
+    ChoiceQuestion q;
     q.text = QString::fromUtf8(row.text);
     q.weight = row.weight;
     q.topic = QString::fromUtf8(row.topic);

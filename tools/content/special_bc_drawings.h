@@ -52,7 +52,7 @@ public:
         : m_registry(registry)
     {
     }
-    SpecialistQuestion operator()(const Row &row);
+    ChoiceQuestion operator()(const Row &row);
 
 private:
     MediaRegistry &m_registry;

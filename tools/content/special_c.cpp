@@ -698,7 +698,7 @@ const SpeedRow kSpeeds[] = {
 
 void specialC(ContentParts &parts, MediaRegistry &media)
 {
-    QList<SpecialistQuestion> &bank = parts.specialist[QStringLiteral("C")];
+    QList<ChoiceQuestion> &bank = parts.specialist[QStringLiteral("C")];
     bcdraw::QuestionMaker make(media);
     for (const Row &row : kQuestions)
         bank << make(row);

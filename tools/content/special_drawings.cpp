@@ -4208,7 +4208,7 @@ Media scenePicture(MediaRegistry &media, const QString &key)
     return media.picture(QStringLiteral("adt_") + key + QStringLiteral(".jpg"), std::move(draw));
 }
 
-void appendRows(QList<SpecialistQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count)
+void appendRows(QList<ChoiceQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count)
 {
     // Every three rows in turn get the places A, B and C, in an order picked by the text of the
     // first of them: the letters stay balanced, yet do not run A, B, C through the file.
@@ -4238,7 +4238,7 @@ void appendRows(QList<SpecialistQuestion> &bank, MediaRegistry &media, const Que
             std::fprintf(stderr, "no scene called %s for \"%s\"\n", r.scene, r.text);
             continue;
         }
-        SpecialistQuestion q;
+        ChoiceQuestion q;
         q.text = text;
         q.correct = kOrders[order][i % 3];
         q.answers[q.correct] = QString::fromUtf8(r.right);

@@ -35,7 +35,7 @@ Media scenePicture(MediaRegistry &media, const QString &key);
 // Turns the rows into questions appended to `bank`, placing each right answer at A, B or C so
 // that the letters come out even. A row whose scene is unknown is left out with a message on
 // standard error, so the shortage shows in the generator's report.
-void appendRows(QList<SpecialistQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count);
+void appendRows(QList<ChoiceQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count);
 
 // The exam cars of the reference pages: a side view each, told apart by outline and colour.
 enum class ExamCar { Yaris, Clio, GrandePunto, Micra, Fabia };
