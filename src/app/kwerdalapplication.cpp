@@ -25,12 +25,21 @@ bool KwerdalApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentError();
+    }
+    return false;
+}
+
+void KwerdalApplication::showCurrentError()
+{
+    try {
+        throw;
     } catch (const KwerdalError &e) {
         showErrorDialog(e.message());
     } catch (const std::exception &e) {
         showErrorDialog(QString::fromLocal8Bit(e.what()));
     }
-    return false;
 }
 
 void KwerdalApplication::showErrorDialog(const QString &message)

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-// The application object. Every event, click and timer tick passes through notify(), so this is
-// the one place where an error that ends a handler becomes the standard error dialog and the
-// program goes on.
+// The application object. Our handlers are connected through connectHandler (handlers.h), which
+// shows an error that ends one in the standard error dialog; notify() does the same for anything
+// that still reaches it, so the program always goes on.
 class KwerdalApplication : public QApplication
 {
     Q_OBJECT
@@ -20,4 +20,8 @@ public:
     // The standard error dialog: error icon, the application title, the message with its full
     // stop. Modal; returns when the learner has closed it.
     static void showErrorDialog(const QString &message);
+
+    // The error being handled, in that dialog; for a catch block. Anything that is not an error
+    // of ours or a standard exception goes on its way.
+    static void showCurrentError();
 };

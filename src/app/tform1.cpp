@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "dialogs.h"
 #include "forms.h"
+#include "handlers.h"
 #include "learningpage.h"
 #include "mainlayout.h"
 #include "morepage.h"
@@ -98,14 +99,14 @@ void TForm1::buildFrame()
     minimizebutton->setText(QStringLiteral("_"));
     minimizebutton->setToolTip(QStringLiteral("Minimalizuj"));
     minimizebutton->resize(18, 16);
-    connect(minimizebutton, &QAbstractButton::clicked, this, &TForm1::minimizebuttonClick);
+    connectHandler(minimizebutton, &QAbstractButton::clicked, this, &TForm1::minimizebuttonClick);
 
     closebutton = new PictureButton(this);
     closebutton->setObjectName(QStringLiteral("closebutton"));
     closebutton->setText(QStringLiteral("x"));
     closebutton->setToolTip(QStringLiteral("Zamknij"));
     closebutton->resize(18, 16);
-    connect(closebutton, &QAbstractButton::clicked, this, &TForm1::closebuttonClick);
+    connectHandler(closebutton, &QAbstractButton::clicked, this, &TForm1::closebuttonClick);
 }
 
 void TForm1::buildLeftMenu()
@@ -122,13 +123,13 @@ void TForm1::buildLeftMenu()
         this->*entry.button = button;
     }
     AdvSmoothButton41->setEnabled(false);
-    connect(AdvSmoothButton31, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton31Click);
-    connect(AdvSmoothButton37, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton37Click);
-    connect(AdvSmoothButton38, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton38Click);
-    connect(AdvSmoothButton39, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton39Click);
-    connect(AdvSmoothButton40, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton40Click);
-    connect(AdvSmoothButton41, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton41Click);
-    connect(AdvSmoothButton79, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton79Click);
+    connectHandler(AdvSmoothButton31, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton31Click);
+    connectHandler(AdvSmoothButton37, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton37Click);
+    connectHandler(AdvSmoothButton38, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton38Click);
+    connectHandler(AdvSmoothButton39, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton39Click);
+    connectHandler(AdvSmoothButton40, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton40Click);
+    connectHandler(AdvSmoothButton41, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton41Click);
+    connectHandler(AdvSmoothButton79, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton79Click);
 }
 
 void TForm1::buildPages()
@@ -160,10 +161,10 @@ void TForm1::buildPages()
                                    std::pair{TabSheet11->AdvSmoothButton74, &TForm1::AdvSmoothButton74Click},
                                    std::pair{TabSheet11->AdvSmoothButton75, &TForm1::AdvSmoothButton75Click},
                                    std::pair{TabSheet5->AdvSmoothButton80, &TForm1::AdvSmoothButton80Click}})
-        connect(button, &QAbstractButton::clicked, this, handler);
-    connect(TabSheet1->WebBrowser4, &QWebEngineView::loadFinished, this, &TForm1::WebBrowser4DocumentComplete);
-    connect(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
-            [this] { QMetaObject::invokeMethod(TabSheet6, "statystykibuttonClick", Qt::DirectConnection); });
+        connectHandler(button, &QAbstractButton::clicked, this, handler);
+    connectHandler(TabSheet1->WebBrowser4, &QWebEngineView::loadFinished, this, &TForm1::WebBrowser4DocumentComplete);
+    connectHandler(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
+                   [this] { QMetaObject::invokeMethod(TabSheet6, "statystykibuttonClick", Qt::DirectConnection); });
     attachTestReport(*this);
 }
 
@@ -224,7 +225,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     // The window stays open when the repeat list cannot be saved: the error dialog tells the
     // learner, and nothing they collected is thrown away behind their back.
     event->ignore();
-    FormCloseQuery();
+    if (!runHandler([this] { FormCloseQuery(); }))
+        return;
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "artwork.h"
+#include "handlers.h"
 #include "picturebox.h"
 #include "timescale.h"
 
@@ -40,7 +41,7 @@ TForm2::TForm2(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(scaledInterval(1000));
-    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    connectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
 }
 

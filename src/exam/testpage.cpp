@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "category.h"
 #include "circulargauge.h"
+#include "handlers.h"
 #include "palette.h"
 #include "picturebox.h"
 #include "picturebutton.h"
@@ -206,25 +207,25 @@ void TestPage::buildTimers()
 
 void TestPage::connectHandlers()
 {
-    connect(numertest, &QSpinBox::valueChanged, this, &TestPage::numertestChange);
-    connect(nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
-    connect(koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
-    connect(NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);
-    connect(Taktest, &QAbstractButton::clicked, this, &TestPage::TaktestClick);
-    connect(Nietest, &QAbstractButton::clicked, this, &TestPage::NietestClick);
-    connect(Atest, &QAbstractButton::clicked, this, &TestPage::AtestClick);
-    connect(Btest, &QAbstractButton::clicked, this, &TestPage::BtestClick);
-    connect(Ctest, &QAbstractButton::clicked, this, &TestPage::CtestClick);
-    connect(Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
-    connect(Timer13, &QTimer::timeout, this, &TestPage::Timer13Timer);
-    connect(Timer1, &QTimer::timeout, this, &TestPage::Timer1Timer);
-    connect(Timer3, &QTimer::timeout, this, &TestPage::Timer3Timer);
-    connect(Timer2, &QTimer::timeout, this, &TestPage::Timer2Timer);
-    connect(zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
+    connectHandler(numertest, &QSpinBox::valueChanged, this, &TestPage::numertestChange);
+    connectHandler(nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
+    connectHandler(koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
+    connectHandler(NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);
+    connectHandler(Taktest, &QAbstractButton::clicked, this, &TestPage::TaktestClick);
+    connectHandler(Nietest, &QAbstractButton::clicked, this, &TestPage::NietestClick);
+    connectHandler(Atest, &QAbstractButton::clicked, this, &TestPage::AtestClick);
+    connectHandler(Btest, &QAbstractButton::clicked, this, &TestPage::BtestClick);
+    connectHandler(Ctest, &QAbstractButton::clicked, this, &TestPage::CtestClick);
+    connectHandler(Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
+    connectHandler(Timer13, &QTimer::timeout, this, &TestPage::Timer13Timer);
+    connectHandler(Timer1, &QTimer::timeout, this, &TestPage::Timer1Timer);
+    connectHandler(Timer3, &QTimer::timeout, this, &TestPage::Timer3Timer);
+    connectHandler(Timer2, &QTimer::timeout, this, &TestPage::Timer2Timer);
+    connectHandler(zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
     for (int k = 1; k <= 32; ++k) {
         const QByteArray handler = "AdvSmoothButton" + QByteArray::number(41 + k) + "Click";
-        connect(slotButtons[k], &QAbstractButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData(), Qt::DirectConnection); });
+        connectHandler(slotButtons[k], &QAbstractButton::clicked, this,
+                       [this, handler] { QMetaObject::invokeMethod(this, handler.constData(), Qt::DirectConnection); });
     }
 }
 

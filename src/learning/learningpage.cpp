@@ -1,6 +1,7 @@
 #include "learningpage.h"
 
 #include "artwork.h"
+#include "handlers.h"
 #include "palette.h"
 #include "picturebox.h"
 #include "picturebutton.h"
@@ -213,8 +214,8 @@ void LearningPage::buildRepeatList()
     N2 = PopupMenu1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     WczWyczpowtrk1 = addEntry("WczWyczpowtrk1", QStringLiteral("Włącz powtórkę"));
-    connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(dopowtorkilistbox1->viewport()->mapToGlobal(at)); });
+    connectHandler(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint &at) { PopupMenu1->popup(dopowtorkilistbox1->viewport()->mapToGlobal(at)); });
 
     Timer7 = makeTimer(&m_form, QStringLiteral("Timer7"), 200);
 }
@@ -235,30 +236,30 @@ void LearningPage::setRepeatEntries(const QStringList &entries)
 
 void LearningPage::connectHandlers()
 {
-    connect(numer, &QSpinBox::valueChanged, this, &LearningPage::numerChange);
-    connect(AdvSmoothButton29, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton29Click);
-    connect(AdvSmoothButton30, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton30Click);
-    connect(Timer5, &QTimer::timeout, this, &LearningPage::Timer5Timer);
+    connectHandler(numer, &QSpinBox::valueChanged, this, &LearningPage::numerChange);
+    connectHandler(AdvSmoothButton29, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton29Click);
+    connectHandler(AdvSmoothButton30, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton30Click);
+    connectHandler(Timer5, &QTimer::timeout, this, &LearningPage::Timer5Timer);
     numeredit->installEventFilter(this);
-    connect(numeredit, &QLineEdit::returnPressed, this, [this] { numereditKeyPress(13); });
-    connect(AdvSmoothButton78, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton78Click);
-    connect(rewind, &QAbstractButton::clicked, this, &LearningPage::rewindClick);
-    connect(replay, &QAbstractButton::clicked, this, &LearningPage::replayClick);
-    connect(Timer8, &QTimer::timeout, this, &LearningPage::Timer8Timer);
+    connectHandler(numeredit, &QLineEdit::returnPressed, this, [this] { numereditKeyPress(13); });
+    connectHandler(AdvSmoothButton78, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton78Click);
+    connectHandler(rewind, &QAbstractButton::clicked, this, &LearningPage::rewindClick);
+    connectHandler(replay, &QAbstractButton::clicked, this, &LearningPage::replayClick);
+    connectHandler(Timer8, &QTimer::timeout, this, &LearningPage::Timer8Timer);
 
-    connect(AdvSmoothButton32, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton32Click);
-    connect(AdvSmoothButton33, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton33Click);
-    connect(AdvSmoothButton34, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton34Click);
-    connect(AdvSmoothButton35, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton35Click);
-    connect(AdvSmoothButton36, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton36Click);
-    connect(sprawdzbutton, &QAbstractButton::clicked, this, &LearningPage::sprawdzbuttonClick);
+    connectHandler(AdvSmoothButton32, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton32Click);
+    connectHandler(AdvSmoothButton33, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton33Click);
+    connectHandler(AdvSmoothButton34, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton34Click);
+    connectHandler(AdvSmoothButton35, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton35Click);
+    connectHandler(AdvSmoothButton36, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton36Click);
+    connectHandler(sprawdzbutton, &QAbstractButton::clicked, this, &LearningPage::sprawdzbuttonClick);
 
-    connect(AdvSmoothButton77, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton77Click);
-    connect(AdvSmoothSlider1, &TwoStateSwitch::stateChanged, this, &LearningPage::AdvSmoothSlider1StateChanged);
-    connect(dopowtorkilistbox1, &QListWidget::itemClicked, this, &LearningPage::dopowtorkilistbox1Click);
-    connect(Timer7, &QTimer::timeout, this, &LearningPage::Timer7Timer);
-    connect(usun, &QAction::triggered, this, &LearningPage::usunClick);
-    connect(N1, &QAction::triggered, this, &LearningPage::N1Click);
-    connect(Informacjaooknie1, &QAction::triggered, this, &LearningPage::Informacjaooknie1Click);
-    connect(WczWyczpowtrk1, &QAction::triggered, this, &LearningPage::WczWyczpowtrk1Click);
+    connectHandler(AdvSmoothButton77, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton77Click);
+    connectHandler(AdvSmoothSlider1, &TwoStateSwitch::stateChanged, this, &LearningPage::AdvSmoothSlider1StateChanged);
+    connectHandler(dopowtorkilistbox1, &QListWidget::itemClicked, this, &LearningPage::dopowtorkilistbox1Click);
+    connectHandler(Timer7, &QTimer::timeout, this, &LearningPage::Timer7Timer);
+    connectHandler(usun, &QAction::triggered, this, &LearningPage::usunClick);
+    connectHandler(N1, &QAction::triggered, this, &LearningPage::N1Click);
+    connectHandler(Informacjaooknie1, &QAction::triggered, this, &LearningPage::Informacjaooknie1Click);
+    connectHandler(WczWyczpowtrk1, &QAction::triggered, this, &LearningPage::WczWyczpowtrk1Click);
 }

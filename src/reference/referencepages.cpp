@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "captionlabel.h"
+#include "handlers.h"
 #include "localonlypage.h"
 #include "pagefactories.h"
 #include "palette.h"
@@ -174,7 +175,7 @@ SignMenuPage::SignMenuPage(TForm1 &form)
     AdvSmoothLabel1 = addCaption("AdvSmoothLabel1", QString::fromUtf8(kSignsAtRest), gridLeft(columns), top);
     for (int i = 0; i < 10; ++i) {
         PictureButton *button = addButton(i + 1, i, columns, top);
-        connect(button, &QAbstractButton::clicked, this, clicks[i]);
+        connectHandler(button, &QAbstractButton::clicked, this, clicks[i]);
         onHover(
             button, [this, enter = enters[i]] { (this->*enter)(); }, [this] { AdvSmoothButton1MouseLeave(); });
     }
@@ -288,7 +289,7 @@ VehicleMenuPage::VehicleMenuPage(TForm1 &form)
     AdvSmoothLabel2 = addCaption("AdvSmoothLabel2", QString::fromUtf8(kVehiclesAtRest), gridLeft(columns), top);
     for (int i = 0; i < 6; ++i) {
         PictureButton *button = addButton(i + 11, i, columns, top);
-        connect(button, &QAbstractButton::clicked, this, clicks[i]);
+        connectHandler(button, &QAbstractButton::clicked, this, clicks[i]);
         onHover(
             button, [this, enter = enters[i]] { (this->*enter)(); }, [this, leave = leaves[i]] { (this->*leave)(); });
     }
@@ -380,7 +381,7 @@ RulesMenuPage::RulesMenuPage(TForm1 &form)
     constexpr int columns = 5;
     for (int i = 0; i < 5; ++i) {
         PictureButton *button = addButton(i + 17, i, columns, (kPageHeight - kButtonSize) / 2);
-        connect(button, &QAbstractButton::clicked, this, clicks[i]);
+        connectHandler(button, &QAbstractButton::clicked, this, clicks[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "category.h"
 #include "dialogs.h"
+#include "handlers.h"
 #include "kwerdalerror.h"
 #include "mainlayout.h"
 #include "pagefactories.h"
@@ -104,7 +105,7 @@ StatisticsPage::StatisticsPage(TForm1 &form)
     AdvSmoothButton22->setFont(georgia(15));
     AdvSmoothButton22->setColor(Palette::skyBlue());
     AdvSmoothButton22->setGeometry(kChartWidth - 190, kChartHeight - 52, 170, 40);
-    connect(AdvSmoothButton22, &QAbstractButton::clicked, this, &StatisticsPage::AdvSmoothButton22Click);
+    connectHandler(AdvSmoothButton22, &QAbstractButton::clicked, this, &StatisticsPage::AdvSmoothButton22Click);
 
     auto makeTimer = [this](const char *name) {
         auto *timer = new QTimer(this);
@@ -114,8 +115,8 @@ StatisticsPage::StatisticsPage(TForm1 &form)
     };
     Timer11 = makeTimer("Timer11");
     Timer12 = makeTimer("Timer12");
-    connect(Timer11, &QTimer::timeout, this, &StatisticsPage::Timer11Timer);
-    connect(Timer12, &QTimer::timeout, this, &StatisticsPage::Timer12Timer);
+    connectHandler(Timer11, &QTimer::timeout, this, &StatisticsPage::Timer11Timer);
+    connectHandler(Timer12, &QTimer::timeout, this, &StatisticsPage::Timer12Timer);
 
     Chart1->installEventFilter(this);
     Chart2->installEventFilter(this);

@@ -3,6 +3,7 @@
 
 #include "testreport.h"
 
+#include "handlers.h"
 #include "kwerdalerror.h"
 #include "pagefactories.h"
 #include "picturebutton.h"
@@ -169,8 +170,10 @@ TestReport::TestReport(TForm1 &form)
     , m_form(form)
 {
     setObjectName(QStringLiteral("RvProject1"));
-    connect(form.TabSheet5->AdvSmoothButton23, &QAbstractButton::clicked, this, &TestReport::AdvSmoothButton23Click);
-    connect(form.TabSheet5->AdvSmoothButton76, &QAbstractButton::clicked, this, &TestReport::AdvSmoothButton76Click);
+    connectHandler(form.TabSheet5->AdvSmoothButton23, &QAbstractButton::clicked, this,
+                   &TestReport::AdvSmoothButton23Click);
+    connectHandler(form.TabSheet5->AdvSmoothButton76, &QAbstractButton::clicked, this,
+                   &TestReport::AdvSmoothButton76Click);
 }
 
 void TestReport::raport()

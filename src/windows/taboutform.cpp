@@ -1,6 +1,7 @@
 #include "taboutform.h"
 
 #include "artwork.h"
+#include "handlers.h"
 #include "picturebutton.h"
 
 #include <QPainter>
@@ -100,7 +101,7 @@ Taboutform::Taboutform(QWidget *parent)
     AdvSmoothButton1->setObjectName(QStringLiteral("AdvSmoothButton1"));
     AdvSmoothButton1->setText(QStringLiteral("OK"));
     AdvSmoothButton1->setGeometry(memoPlace.x() + (memoPlace.width() - 89) / 2, memoPlace.bottom() + 1 + 32, 89, 35);
-    connect(AdvSmoothButton1, &QAbstractButton::clicked, this, &Taboutform::AdvSmoothButton1Click);
+    connectHandler(AdvSmoothButton1, &QAbstractButton::clicked, this, &Taboutform::AdvSmoothButton1Click);
 
     if (const QScreen *desktop = screen()) {
         QRect frame(QPoint(), size());

@@ -1,5 +1,6 @@
 #include "thelpform.h"
 
+#include "handlers.h"
 #include "picturebutton.h"
 
 #include <QPlainTextEdit>
@@ -59,7 +60,7 @@ Thelpform::Thelpform(QWidget *parent)
     AdvSmoothButton1->setObjectName(QStringLiteral("AdvSmoothButton1"));
     AdvSmoothButton1->setText(QStringLiteral("OK"));
     AdvSmoothButton1->setGeometry((width() - 120) / 2, 337, 120, 35);
-    connect(AdvSmoothButton1, &QAbstractButton::clicked, this, &Thelpform::AdvSmoothButton1Click);
+    connectHandler(AdvSmoothButton1, &QAbstractButton::clicked, this, &Thelpform::AdvSmoothButton1Click);
 
     if (const QScreen *desktop = screen()) {
         QRect frame(QPoint(), size());

@@ -1,6 +1,7 @@
 #include "tmsgform.h"
 
 #include "artwork.h"
+#include "handlers.h"
 #include "picturebox.h"
 #include "timescale.h"
 
@@ -33,7 +34,7 @@ Tmsgform::Tmsgform(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(scaledInterval(800));
-    connect(Timer1, &QTimer::timeout, this, &Tmsgform::Timer1Timer);
+    connectHandler(Timer1, &QTimer::timeout, this, &Tmsgform::Timer1Timer);
 }
 
 void Tmsgform::showEvent(QShowEvent *event)

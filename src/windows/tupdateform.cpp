@@ -1,6 +1,7 @@
 #include "tupdateform.h"
 
 #include "artwork.h"
+#include "handlers.h"
 #include "timescale.h"
 #include "updatecheck.h"
 
@@ -64,12 +65,12 @@ Tupdateform::Tupdateform(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(scaledInterval(2000));
-    connect(Timer1, &QTimer::timeout, this, &Tupdateform::Timer1Timer);
+    connectHandler(Timer1, &QTimer::timeout, this, &Tupdateform::Timer1Timer);
 
     // Only the update page's own completion is judged. A link the learner follows inside the
     // page completes other documents, and their titles must not overturn what was found.
-    connect(UpdateWebBrowser, &QWebEngineView::loadFinished, this, &Tupdateform::UpdateWebBrowserDocumentComplete,
-            Qt::SingleShotConnection);
+    connectHandler(UpdateWebBrowser, &QWebEngineView::loadFinished, this,
+                   &Tupdateform::UpdateWebBrowserDocumentComplete, Qt::SingleShotConnection);
 
     if (const QScreen *desktop = screen()) {
         QRect frame(QPoint(), size());

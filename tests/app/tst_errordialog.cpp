@@ -1,8 +1,10 @@
+#include "handlers.h"
 #include "kwerdalapplication.h"
 #include "kwerdalerror.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +58,7 @@ class TestErrorDialog : public QObject
 private slots:
     void handlerErrorBecomesDialog_data();
     void handlerErrorBecomesDialog();
+    void connectedHandlerFailsAlone();
 };
 
 void TestErrorDialog::handlerErrorBecomesDialog_data()
@@ -91,6 +94,36 @@ void TestErrorDialog::handlerErrorBecomesDialog()
     QTimer::singleShot(0, [&later] { later = true; });
     QTRY_VERIFY(later);
     QCOMPARE(handler.calls, 1);
+}
+
+void TestErrorDialog::connectedHandlerFailsAlone()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Sprawdź"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FailingHandler handler;
+    handler.message = QStringLiteral("List index out of bounds (5)");
+    connectHandler(button, &QAbstractButton::clicked, &handler, &FailingHandler::run);
+    int laterReceivers = 0;
+    QObject::connect(button, &QAbstractButton::clicked, &window, [&laterReceivers] { ++laterReceivers; });
+
+    SeenDialog seen;
+    answerNextDialog(&seen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("List index out of bounds (5)."));
+    QCOMPARE(handler.reachedAfterThrow, 0);
+    // The error ended the handler and nothing more: the click still reached the signal's other
+    // receivers, which an error unwinding through the button's own code would have cut off.
+    QCOMPARE(laterReceivers, 1);
+
+    // A handler that takes the signal's argument gets it.
+    QSpinBox spin;
+    int got = 0;
+    connectHandler(&spin, &QSpinBox::valueChanged, &handler, [&got](int value) { got = value; });
+    spin.setValue(7);
+    QCOMPARE(got, 7);
 }
 
 int main(int argc, char *argv[])

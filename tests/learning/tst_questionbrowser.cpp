@@ -1,6 +1,6 @@
 #include "filmplayer.h"
+#include "guisupport.h"
 #include "kwerdalapplication.h"
-#include "kwerdalerror.h"
 #include "learningfixture.h"
 #include "picturebox.h"
 #include "picturebutton.h"
@@ -147,12 +147,10 @@ void TestQuestionBrowser::brokenBankKeepsThePreviousQuestion()
 {
     f->show(12);
     writeBytes(f->sandbox->path("0wx.dll"), "naglowek\r\n\"tylko jedno\",T,pytanie.jpg,1\r\n");
-    try {
-        f->show(20);
-        QFAIL("a missing line was shown");
-    } catch (const KwerdalError &e) {
-        QCOMPARE(e.message(), QStringLiteral("List index out of bounds (20)"));
-    }
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+    f->show(20);
+    QVERIFY2(box->seen, "no error dialog for a missing line");
+    QCOMPARE(box->text, QStringLiteral("List index out of bounds (20)."));
     QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(12));
     QCOMPARE(f->state().prawodp, QStringLiteral("N"));
     QVERIFY(f->stats().contains("pytanie=20\r\n")); // the position was saved before the read
@@ -329,13 +327,11 @@ void TestQuestionBrowser::filmPlaysAgainAfterTest()
 void TestQuestionBrowser::filmThatCannotBeOpened()
 {
     writeBytes(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), "to nie jest film");
-    try {
-        f->show(5);
-        QFAIL("a broken film was played");
-    } catch (const KwerdalError &e) {
-        QVERIFY2(e.message().startsWith("film 1.wmv: "), qPrintable(e.message()));
-        QVERIFY(e.message().size() > QString("film 1.wmv: ").size());
-    }
+    SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
+    f->show(5);
+    QVERIFY2(box->seen, "no error dialog for a broken film");
+    QVERIFY2(box->text.startsWith("film 1.wmv: "), qPrintable(box->text));
+    QVERIFY(box->text.size() > QString("film 1.wmv: .").size());
     QVERIFY(!f->page->replay->isVisibleTo(f->page));
     QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
 }

@@ -323,10 +323,27 @@ void TestReferencePages::remoteAddressesNotReached()
 
     // Nothing rests on the one engine setting: with local pages allowed out, still nothing leaves.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    loaded.clear();
     invokeHandler(Form1, "AdvSmoothButton1Click");
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoad);
-    QCOMPARE(view->title(), QStringLiteral("Lokalna"));
+    // The refused redirect may still report its end after this click, so the page is known by
+    // its title. Its own picture comes after the remote script in the page, and a script holds
+    // the page up until it is fetched or refused: once the picture is there, any fetch is on record.
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Lokalna"), kLoad);
+    localWidth = -1;
+    bool asking = false;
+    auto pictureShown = [&] {
+        if (localWidth == 8)
+            return true; // and no question left pending
+        if (!asking) {
+            asking = true;
+            page->runJavaScript(QStringLiteral("document.getElementById('lokalny').naturalWidth"),
+                                [&](const QVariant &width) {
+                                    localWidth = width.toInt();
+                                    asking = false;
+                                });
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pictureShown(), kLoad);
     QCOMPARE(site.requests, QStringList());
 
     // While an ordinary view so allowed does reach the site with the same page.
