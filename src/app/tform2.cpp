@@ -3,7 +3,7 @@
 #include "artwork.h"
 #include "handlers.h"
 #include "picturebox.h"
-#include "timescale.h"
+#include "uikit.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -38,9 +38,7 @@ TForm2::TForm2(QWidget *parent)
     Label1->move(376, 280);
     Label1->adjustSize();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(scaledInterval(1000));
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 1000);
     connectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
 }

@@ -48,6 +48,9 @@ QTimer *makeTimer(QObject *owner, const QString &name, int milliseconds)
 {
     auto *timer = new QTimer(owner);
     timer->setObjectName(name);
+    // Qt's default coarse timers may fire up to 5% early: the splash's second or the 20 s to read
+    // a question would be cut short.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(scaledInterval(milliseconds));
     return timer;
 }

@@ -25,5 +25,5 @@ QPlainTextEdit *makeMemo(QWidget *parent, const QString &name, const QRect &geom
 
 void setMemoBackground(QPlainTextEdit *memo, const QColor &color);
 
-// A stopped timer of `owner` (the main window) whose interval passes through the time scale.
+// A stopped timer of `owner` whose interval passes through the time scale; it never fires early.
 QTimer *makeTimer(QObject *owner, const QString &name, int milliseconds);

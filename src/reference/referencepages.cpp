@@ -8,6 +8,7 @@
 #include "palette.h"
 #include "picturebutton.h"
 #include "tform1.h"
+#include "uikit.h"
 
 #include <QDir>
 #include <QEvent>
@@ -79,13 +80,6 @@ int gridTopUnderCaption(int rows)
 {
     const int block = kCaptionHeight + kGap * 2 + rows * kButtonSize + (rows - 1) * kGap;
     return (kPageHeight - block) / 2 + kCaptionHeight + kGap * 2;
-}
-
-QFont georgia(int pixels)
-{
-    QFont font(QStringLiteral("Georgia"));
-    font.setPixelSize(pixels);
-    return font;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "picturebox.h"
 #include "picturebutton.h"
 #include "tform1.h"
-#include "timescale.h"
+#include "uikit.h"
 #include "userdata.h"
 
 #include <QChart>
@@ -38,13 +38,6 @@ constexpr int kPageWidth = kMainPanelWidth - 150;
 constexpr int kChartWidth = kPageWidth - 20;
 constexpr int kChartHeight = kMainPanelHeight / 2 - 10;
 const QMargins kChartMargins(14, 10, 14, 10);
-
-QFont georgia(int pixels)
-{
-    QFont font(QStringLiteral("Georgia"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QColor wrongColour()
 {
@@ -107,14 +100,8 @@ StatisticsPage::StatisticsPage(TForm1 &form)
     AdvSmoothButton22->setGeometry(kChartWidth - 190, kChartHeight - 52, 170, 40);
     connectHandler(AdvSmoothButton22, &QAbstractButton::clicked, this, &StatisticsPage::AdvSmoothButton22Click);
 
-    auto makeTimer = [this](const char *name) {
-        auto *timer = new QTimer(this);
-        timer->setObjectName(QLatin1String(name));
-        timer->setInterval(scaledInterval(50));
-        return timer;
-    };
-    Timer11 = makeTimer("Timer11");
-    Timer12 = makeTimer("Timer12");
+    Timer11 = makeTimer(this, QStringLiteral("Timer11"), 50);
+    Timer12 = makeTimer(this, QStringLiteral("Timer12"), 50);
     connectHandler(Timer11, &QTimer::timeout, this, &StatisticsPage::Timer11Timer);
     connectHandler(Timer12, &QTimer::timeout, this, &StatisticsPage::Timer12Timer);
 

@@ -3,7 +3,7 @@
 #include "artwork.h"
 #include "handlers.h"
 #include "picturebox.h"
-#include "timescale.h"
+#include "uikit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,9 +31,7 @@ Tmsgform::Tmsgform(QWidget *parent)
     imagenie->setScaledContents(true);
     imagenie->load(artworkPath(QStringLiteral("nie.png")));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(scaledInterval(800));
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 800);
     connectHandler(Timer1, &QTimer::timeout, this, &Tmsgform::Timer1Timer);
 }
 

@@ -2,7 +2,7 @@
 
 #include "artwork.h"
 #include "handlers.h"
-#include "timescale.h"
+#include "uikit.h"
 #include "updatecheck.h"
 
 #include <QLabel>
@@ -62,9 +62,7 @@ Tupdateform::Tupdateform(QWidget *parent)
     UpdateWebBrowser->setObjectName(QStringLiteral("UpdateWebBrowser"));
     UpdateWebBrowser->setGeometry(10, 1, 681, 217);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(scaledInterval(2000));
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 2000);
     connectHandler(Timer1, &QTimer::timeout, this, &Tupdateform::Timer1Timer);
 
     // Only the update page's own completion is judged. A link the learner follows inside the
