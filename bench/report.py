@@ -52,7 +52,9 @@ def ms(value):
 def ratio(ours, base):
     if ours is None or base is None or base <= 0:
         return "–"
-    return f"{ours / base:.1f}×"
+    value = ours / base
+    # Two significant digits below 1, so a small ratio does not print as 0.0.
+    return f"{value:.1f}×" if value >= 1 else f"{value:.2g}×"
 
 
 def table(header, rows):
