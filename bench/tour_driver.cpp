@@ -178,7 +178,7 @@ void tour()
         if (slot <= 20)
             click("Timer13Timer");
         runEvents(50);
-        if (filmIsPlaying(Form1->MediaPlayer1))
+        if (Form1->filmPlayer->isPlaying())
             Form1->MediaPlayer1->stop(); // the film's end, without waiting for it
         click("Timer1Timer");
         answerSlot();

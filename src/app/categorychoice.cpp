@@ -1,7 +1,9 @@
 // Choosing the licence category, and going back to choose another.
 
 #include "category.h"
+#include "changerelay.h"
 #include "dialogs.h"
+#include "filmplayer.h"
 #include "learningpage.h"
 #include "palette.h"
 #include "picturebox.h"
@@ -82,7 +84,7 @@ void TForm1::chooseCategory(char letter)
     TabSheet2->Label1->show();
     TabSheet2->Panel1->hide();
     TabSheet2->ImageTest->show();
-    TabSheet2->numer->setValue(m_state.pytanie);
+    setHandedOver(TabSheet2->numer, m_state.pytanie);
     TabSheet5->gwiazdki();
 }
 
@@ -100,7 +102,6 @@ void TForm1::AdvSmoothButton41Click()
     menubuttonscolor();
     AdvSmoothButton41->setColor(Palette::lightYellow());
     savebox();
-    MediaPlayer1->stop();
-    MediaPlayer1->setSource(QUrl());
+    filmPlayer->close();
     TabSheet5->klin();
 }

@@ -1,8 +1,8 @@
 #include "filmplayer.h"
 
+#include "handlers.h"
 #include "kwerdalerror.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -16,46 +16,73 @@ bool isOpen(QMediaPlayer::MediaStatus status)
            status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
 }
 
+constexpr int kOpeningLimitMs = 10000;
+
 } // namespace
 
-void closeFilm(QMediaPlayer *player)
+FilmPlayer::FilmPlayer(QMediaPlayer *player, QObject *parent)
+    : QObject(parent)
+    , m_player(player)
+    , m_limit(new QTimer(this))
 {
-    player->stop();
-    player->setSource(QUrl());
+    m_limit->setSingleShot(true);
+    m_limit->setInterval(kOpeningLimitMs);
+    connectHandler(m_player, &QMediaPlayer::mediaStatusChanged, this, &FilmPlayer::settle);
+    connectHandler(m_player, &QMediaPlayer::errorOccurred, this, &FilmPlayer::settle);
+    connectHandler(m_limit, &QTimer::timeout, this,
+                   [this] { fail(QStringLiteral("The film could not be opened in time")); });
 }
 
-void openFilm(QMediaPlayer *player, const QString &path, QVideoWidget *output)
+void FilmPlayer::close()
 {
-    closeFilm(player);
-    player->setVideoOutput(output);
-    QEventLoop wait;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    const auto statusConnection =
-        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &wait, [&wait](QMediaPlayer::MediaStatus status) {
-            if (isOpen(status) || status == QMediaPlayer::InvalidMedia)
-                wait.quit();
-        });
-    const auto errorConnection = QObject::connect(player, &QMediaPlayer::errorOccurred, &wait, &QEventLoop::quit);
-    player->setSource(QUrl::fromLocalFile(path));
-    if (!isOpen(player->mediaStatus()) && player->error() == QMediaPlayer::NoError) {
-        limit.start(10000);
-        // While the film opens, the learner's clicks wait; timers and painting go on.
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    QObject::disconnect(statusConnection);
-    QObject::disconnect(errorConnection);
-    if (player->error() != QMediaPlayer::NoError || !isOpen(player->mediaStatus())) {
-        const QString reason = player->error() != QMediaPlayer::NoError
-                                   ? player->errorString()
-                                   : QStringLiteral("The film could not be opened in time");
-        closeFilm(player);
-        throw KwerdalError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason));
-    }
+    m_opening.reset();
+    m_limit->stop();
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
-bool filmIsPlaying(const QMediaPlayer *player)
+void FilmPlayer::open(const QString &path, QVideoWidget *output, std::function<void()> opened,
+                      std::function<void()> failed)
 {
-    return player->playbackState() == QMediaPlayer::PlayingState;
+    close();
+    m_player->setVideoOutput(output);
+    m_opening = Opening{path, std::move(opened), std::move(failed)};
+    m_limit->start();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    // A player that has settled already goes on within this handler.
+    settle();
+}
+
+bool FilmPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void FilmPlayer::settle()
+{
+    if (!m_opening)
+        return;
+    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+    if (m_player->error() != QMediaPlayer::NoError || status == QMediaPlayer::InvalidMedia) {
+        const QString reason = m_player->errorString();
+        fail(reason.isEmpty() ? QStringLiteral("The film could not be opened") : reason);
+        return;
+    }
+    if (!isOpen(status))
+        return;
+    const Opening opening = std::move(*m_opening);
+    m_opening.reset();
+    m_limit->stop();
+    opening.opened();
+}
+
+void FilmPlayer::fail(const QString &reason)
+{
+    if (!m_opening)
+        return;
+    const Opening opening = std::move(*m_opening);
+    close();
+    if (opening.failed)
+        opening.failed();
+    throw KwerdalError(QStringLiteral("%1: %2").arg(QFileInfo(opening.path).fileName(), reason));
 }

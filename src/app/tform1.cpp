@@ -1,7 +1,9 @@
 #include "tform1.h"
 
 #include "artwork.h"
+#include "changerelay.h"
 #include "dialogs.h"
+#include "filmplayer.h"
 #include "forms.h"
 #include "handlers.h"
 #include "learningpage.h"
@@ -136,6 +138,7 @@ void TForm1::buildPages()
 {
     MediaPlayer1 = new QMediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    filmPlayer = new FilmPlayer(MediaPlayer1, this);
 
     TabSheet1 = new StartPage(*this);
     TabSheet2 = new LearningPage(*this);
@@ -222,13 +225,22 @@ void TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // The window stays open when the repeat list cannot be saved: the error dialog tells the
-    // learner, and nothing they collected is thrown away behind their back.
     event->ignore();
-    if (!runHandler([this] { FormCloseQuery(); }))
+    if (!readyToClose())
         return;
     event->accept();
     QCoreApplication::exit(0);
+}
+
+bool TForm1::readyToClose()
+{
+    if (runHandler([this] { FormCloseQuery(); }))
+        return true;
+    // The error dialog has said why the list was not saved. Nothing the learner collected is
+    // thrown away behind their back, but neither are they kept in a program they cannot leave.
+    return askYesNo(this,
+                    QStringLiteral("Nie można zapisać listy pytań do powtórki. Zamknąć program bez zapisania listy?"),
+                    QMessageBox::No);
 }
 
 void TForm1::applyTransparentStyle()
@@ -267,7 +279,8 @@ void TForm1::minimizebuttonClick()
 
 void TForm1::closebuttonClick()
 {
-    savebox();
+    if (!readyToClose())
+        return;
     // exit, not quit: quit would close the window and save the list a second time.
     QCoreApplication::exit(0);
 }
@@ -288,7 +301,7 @@ void TForm1::AdvSmoothButton31Click()
     showPage(TabSheet2, AdvSmoothButton31, true);
     m_state.pytanie = readLastQuestion(m_state.kategoria);
     TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
-    TabSheet2->numer->setValue(m_state.pytanie);
+    setHandedOver(TabSheet2->numer, m_state.pytanie);
     MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_state.mediaplik));
     if (!TabSheet2->Panel1->isHidden())
         TabSheet2->Timer8->start();

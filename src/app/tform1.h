@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QMediaPlayer;
+class FilmPlayer;
 class QPlainTextEdit;
 class QStackedWidget;
 class QWebEngineView;
@@ -58,6 +59,8 @@ public:
 
     // The one film player of both the learning and the test page.
     QMediaPlayer *MediaPlayer1 = nullptr;
+    // Opens and closes films on MediaPlayer1; every page goes through it.
+    FilmPlayer *filmPlayer = nullptr;
 
     // How often the transparent style has been applied to the page control (the look of
     // the pages over the background depends on it being applied after every page switch).
@@ -110,6 +113,9 @@ private:
     void showPage(QWidget *page, PictureButton *menuButton, bool transparency);
     void chooseCategory(char letter);
     void endRunningTest();
+    // Saves the repeat list before the program ends; false when the learner chooses to stay
+    // after it could not be saved.
+    bool readyToClose();
 
     RunState m_state;
     int m_transparencyApplications = 0;

@@ -1,5 +1,6 @@
 // Looking back at the questions of an ended test.
 
+#include "changerelay.h"
 #include "dialogs.h"
 #include "palette.h"
 #include "picturebox.h"
@@ -25,7 +26,7 @@ void TestPage::check(int i)
     if (numertest->value() == i)
         numertestChange();
     else
-        numertest->setValue(i);
+        setHandedOver(numertest, i);
     cleancaptions();
     Taktest->setEnabled(true);
     Nietest->setEnabled(true);

@@ -1,6 +1,7 @@
 // "Nowy Test": drawing the 32 questions of a test and starting it.
 
 #include "category.h"
+#include "changerelay.h"
 #include "circulargauge.h"
 #include "dialogs.h"
 #include "filmplayer.h"
@@ -63,7 +64,7 @@ void TestPage::drawTest()
     cleancaptions();
     Label2->clear();
     m_state.wspolnych = kBasicQuestionCount;
-    closeFilm(m_form.MediaPlayer1);
+    m_form.filmPlayer->close();
     nowytest->setBadgeVisible(true);
     Timer1->stop();
     Timer2->stop();
@@ -123,7 +124,7 @@ void TestPage::drawTest()
     if (numertest->value() == sheet.pnr[1])
         numertestChange();
     else
-        numertest->setValue(sheet.pnr[1]);
+        setHandedOver(numertest, sheet.pnr[1]);
     Taktest->setBadgeVisible(false);
     Nietest->setBadgeVisible(false);
 }

@@ -1,6 +1,7 @@
 // Ending a test, however it ends: scoring, the verdict, the counters and the results history.
 
 #include "category.h"
+#include "changerelay.h"
 #include "circulargauge.h"
 #include "filmplayer.h"
 #include "palette.h"
@@ -11,6 +12,7 @@
 #include "testresult.h"
 #include "tform1.h"
 #include "userdata.h"
+#include "userdatasteps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,9 +44,9 @@ void TestPage::koniecClick()
         const bool right = !sheet.odp[k].isEmpty() && sheet.odp[k] == sheet.prawodp[k];
         slotButtons[k]->setColor(right ? Palette::lightGreen() : Palette::lightRed());
     }
-    closeFilm(m_form.MediaPlayer1);
+    m_form.filmPlayer->close();
     Panel2->update();
-    numertest->setValue(0);
+    setHandedOver(numertest, 0);
     for (QPlainTextEdit *memo : {memopytanietaknietest, memopytanieabctest, memoodpatest, memoodpbtest, memoodpctest})
         memo->clear();
     setAnswerButtonsNeutral();
@@ -60,17 +62,27 @@ void TestPage::koniecClick()
                                                           : QStringLiteral("/obrazki_trelka/testkonieczle.jpg"));
     if (QFileInfo::exists(picture))
         ImageTest2->load(picture);
+    // A counter or history that cannot be kept must not cost the learner the rest of the end:
+    // the verdict, the stars, the slot reset and the review hint all still come.
+    UserDataSteps steps;
     const QString file = statsFileName(m_state.kategoria);
-    incrementCounter(file, QStringLiteral("egzamin"), passed ? QStringLiteral("zdane") : QStringLiteral("niezdane"));
-    const QString history = readini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyWriterDefault());
-    writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyAfter(history, passed));
-    gwiazdki();
+    steps.run([&] {
+        incrementCounter(file, QStringLiteral("egzamin"),
+                         passed ? QStringLiteral("zdane") : QStringLiteral("niezdane"));
+    });
+    steps.run([&] {
+        const QString history =
+            readini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyWriterDefault());
+        writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyAfter(history, passed));
+    });
+    steps.run([&] { gwiazdki(); });
 
     m_state.globalint = 0;
     labelsec->hide();
     dwukropeklabel->hide();
     labelmin->hide();
     Label4->show();
+    steps.reportFailure();
 }
 
 void TestPage::klin()

@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "category.h"
+#include "changerelay.h"
 #include "circulargauge.h"
 #include "handlers.h"
 #include "palette.h"
@@ -79,6 +80,8 @@ void TestPage::buildQuestionArea()
         button->setBadgeText(QStringLiteral("Prawidłowa"));
         button->setBadgeColor(QColor(0, 255, 0));
         button->setBadgeTextColor(Qt::black);
+        button->setBadgeBorderColor(Qt::black);
+        button->setBadgeRadius(8);
         button->setBadgeVisible(false);
         button->setEnabled(false);
     }
@@ -158,6 +161,8 @@ void TestPage::buildSlots()
                                          QRect(column * 58, row * 46, 54, 42), 15);
         slot->setBadgeColor(QColor(255, 255, 153));
         slot->setBadgeTextColor(Qt::black);
+        slot->setBadgeBorderColor(QColor(128, 128, 128)); // clGray
+        slot->setBadgeRadius(8);
         slot->setBadgeText(QStringLiteral(" "));
         slot->setBadgeVisible(false);
         slotButtons[k] = slot;
@@ -207,7 +212,7 @@ void TestPage::buildTimers()
 
 void TestPage::connectHandlers()
 {
-    connectHandler(numertest, &QSpinBox::valueChanged, this, &TestPage::numertestChange);
+    connectChangeHandler(numertest, this, &TestPage::numertestChange);
     connectHandler(nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
     connectHandler(koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
     connectHandler(NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);

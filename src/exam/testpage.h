@@ -162,7 +162,6 @@ private:
     // What every step of the question display does first.
     void beginQuestionStep(QTimer *timer);
     void showSpecialistQuestion(int number);
-    void showTestMedia(const QString &mediaField);
     void showMediaThenWait(const QString &mediaField);
     void recordAnswer(PictureButton *chosen, const QString &letter);
     // The points of slot k's question when it was answered right, read from the file on screen.

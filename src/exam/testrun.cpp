@@ -2,6 +2,7 @@
 // overall clock. Every phase is a timer of the main window.
 
 #include "category.h"
+#include "changerelay.h"
 #include "circulargauge.h"
 #include "convert.h"
 #include "filmplayer.h"
@@ -37,7 +38,7 @@ void TestPage::beginQuestionStep(QTimer *timer)
     // Stopped first: a question that cannot be read is reported once, not at every tick.
     timer->stop();
     m_state.wspolnych = kBasicQuestionCount;
-    closeFilm(m_form.MediaPlayer1);
+    m_form.filmPlayer->close();
     if (m_state.testtrwa)
         setAnswerButtonsNeutral();
 }
@@ -92,41 +93,35 @@ void TestPage::showSpecialistQuestion(int n)
 
 void TestPage::showMediaThenWait(const QString &mediaField)
 {
-    // The wait for the film's end starts once the film plays, never while it is still opening;
-    // a film that cannot be opened leaves the question to be answered as if it had none.
-    try {
-        showTestMedia(mediaField);
-    } catch (const KwerdalError &) {
-        Timer1->start();
-        throw;
-    }
-    Timer1->start();
-}
-
-void TestPage::showTestMedia(const QString &mediaField)
-{
     const QString path = mediaPath(QDir::currentPath(), mediaField);
     switch (mediaKindOf(path)) {
     case MediaKind::None:
-        return;
+        break;
     case MediaKind::Film:
         ImageTest2->hide();
         Panel2->show();
-        try {
-            openFilm(m_form.MediaPlayer1, path, Panel2Video);
-        } catch (const KwerdalError &) {
-            Panel2->hide();
-            ImageTest2->show();
-            throw;
-        }
-        m_form.MediaPlayer1->play();
+        // The wait for the film's end starts once the film plays, never while it is still
+        // opening; a film that cannot be opened leaves the question to be answered as if it had
+        // none. Once the test has moved on or ended, the player is closed and neither runs.
+        m_form.filmPlayer->open(
+            path, Panel2Video,
+            [this] {
+                m_form.MediaPlayer1->play();
+                Timer1->start();
+            },
+            [this] {
+                Panel2->hide();
+                ImageTest2->show();
+                Timer1->start();
+            });
         return;
     case MediaKind::Picture:
         Panel2->hide();
         ImageTest2->show();
         ImageTest2->load(path);
-        return;
+        break;
     }
+    Timer1->start();
 }
 
 void TestPage::Timer13Timer()
@@ -157,7 +152,7 @@ void TestPage::Timer13Timer()
 
 void TestPage::Timer1Timer()
 {
-    if (filmIsPlaying(m_form.MediaPlayer1)) {
+    if (m_form.filmPlayer->isPlaying()) {
         Timer3->stop();
         return;
     }
@@ -258,7 +253,7 @@ void TestPage::Timer2Timer()
         }
     };
     if (k >= 1 && k <= 31) {
-        numertest->setValue(m_state.sheet.pnr[k + 1]);
+        setHandedOver(numertest, m_state.sheet.pnr[k + 1]);
         slotButtons[k + 1]->setColor(Palette::lightYellow());
         pktylabel->setText(m_state.sheet.pktza[k + 1] + QStringLiteral(" pkt"));
         score();

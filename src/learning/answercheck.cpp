@@ -12,6 +12,7 @@
 #include "tmsgform.h"
 #include "uikit.h"
 #include "userdata.h"
+#include "userdatasteps.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -95,16 +96,23 @@ void LearningPage::kolorprzyciskutest()
 
 void LearningPage::sprawdzbuttonClick()
 {
+    UserDataSteps steps;
+    checkAnswer(steps);
+    steps.reportFailure();
+}
+
+void LearningPage::checkAnswer(UserDataSteps &steps)
+{
     kolorprzyciskutest();
     const QString statsFile = statsFileName(m_state.kategoria);
     if (m_state.wybranaodp != m_state.prawodp) {
-        incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("niepoprawne"));
+        steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("niepoprawne")); });
         if (m_state.powtorkatrwa)
             showFeedback(false);
         if (m_state.canadd && m_state.SliderState == 1 && !m_state.powtorkatrwa) {
             dopowtorkilistbox1->addItem(QString::number(numer->value()));
             m_state.canadd = false;
-            keepRepeatList();
+            steps.run([&] { keepRepeatList(); });
         }
         if (m_state.powtorkatrwa && dopowtorkilistbox1->count() == 0) {
             tellOk(this,
@@ -114,13 +122,13 @@ void LearningPage::sprawdzbuttonClick()
         return;
     }
 
-    incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("poprawne"));
+    steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("poprawne")); });
     if (m_state.powtorkatrwa)
         showFeedback(true);
     const int row = selectedEntryRow();
     if (row < 0 || StrToInt(dopowtorkilistbox1->item(row)->text()) != m_state.pytanie)
         return;
-    deleteEntry(row);
+    steps.run([&] { deleteEntry(row); });
     m_state.canadd = false;
     if (!m_state.powtorkatrwa)
         return;

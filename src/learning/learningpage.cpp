@@ -1,6 +1,7 @@
 #include "learningpage.h"
 
 #include "artwork.h"
+#include "changerelay.h"
 #include "handlers.h"
 #include "palette.h"
 #include "picturebox.h"
@@ -236,7 +237,7 @@ void LearningPage::setRepeatEntries(const QStringList &entries)
 
 void LearningPage::connectHandlers()
 {
-    connectHandler(numer, &QSpinBox::valueChanged, this, &LearningPage::numerChange);
+    connectChangeHandler(numer, this, &LearningPage::numerChange);
     connectHandler(AdvSmoothButton29, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton29Click);
     connectHandler(AdvSmoothButton30, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton30Click);
     connectHandler(Timer5, &QTimer::timeout, this, &LearningPage::Timer5Timer);

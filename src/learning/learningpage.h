@@ -21,6 +21,7 @@ class SmoothProgressBar;
 class TwoStateSwitch;
 class TForm1;
 struct RunState;
+class UserDataSteps;
 
 // The learning page: the question on screen with its picture or film, its answers, the
 // navigation by number, and the repeat list.
@@ -130,6 +131,7 @@ protected:
 private:
     void connectHandlers();
     void chooseAnswer(PictureButton *chosen, const QString &letter);
+    void checkAnswer(UserDataSteps &steps);
     void showMedia(const QString &mediaField);
     void setQuestionNumber(int number);
     // Writes the list as savebox does, at once, so no change is lost if the program dies.

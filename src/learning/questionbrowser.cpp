@@ -2,6 +2,7 @@
 // the bank.
 
 #include "category.h"
+#include "changerelay.h"
 #include "convert.h"
 #include "filmplayer.h"
 #include "learningpage.h"
@@ -14,7 +15,6 @@
 #include "uikit.h"
 #include "userdata.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
@@ -68,7 +68,7 @@ void LearningPage::numerChange()
     odplabel->clear();
     m_state.canadd = true;
 
-    closeFilm(m_form.MediaPlayer1);
+    m_form.filmPlayer->close();
     m_state.wspolnych = kBasicQuestionCount;
     const QString statsFile = statsFileName(m_state.kategoria);
     if (!m_state.powtorkatrwa && !statsFile.isEmpty())
@@ -128,10 +128,11 @@ void LearningPage::showMedia(const QString &mediaField)
         ImageTest->hide();
         Panel1->show();
         m_state.mediaplik = path;
-        openFilm(m_form.MediaPlayer1, path, Panel1Video);
-        m_form.MediaPlayer1->play();
-        replay->show();
-        rewind->show();
+        m_form.filmPlayer->open(path, Panel1Video, [this] {
+            m_form.MediaPlayer1->play();
+            replay->show();
+            rewind->show();
+        });
         return;
     case MediaKind::Picture:
         Panel1->hide();
@@ -145,7 +146,7 @@ void LearningPage::showMedia(const QString &mediaField)
 
 void LearningPage::setQuestionNumber(int number)
 {
-    numer->setValue(number);
+    setHandedOver(numer, number);
     m_state.pytanie = numer->value();
     numeredit->setText(QString::number(m_state.pytanie));
 }
@@ -158,7 +159,7 @@ void LearningPage::AdvSmoothButton29Click()
         return;
     --m_state.pytanie;
     numeredit->setText(QString::number(m_state.pytanie));
-    numer->setValue(m_state.pytanie);
+    setHandedOver(numer, m_state.pytanie);
 }
 
 void LearningPage::AdvSmoothButton30Click()
@@ -169,7 +170,7 @@ void LearningPage::AdvSmoothButton30Click()
         return;
     ++m_state.pytanie;
     numeredit->setText(QString::number(m_state.pytanie));
-    numer->setValue(m_state.pytanie);
+    setHandedOver(numer, m_state.pytanie);
 }
 
 void LearningPage::Timer5Timer()
@@ -196,7 +197,7 @@ void LearningPage::numereditKeyPress(int key)
         numeredit->setText(QString::number(cap));
         typed = cap;
     }
-    numer->setValue(typed);
+    setHandedOver(numer, typed);
     m_state.pytanie = numer->value();
     m_state.canadd = true;
 }
@@ -217,22 +218,22 @@ void LearningPage::Timer8Timer()
     const QString film = m_form.MediaPlayer1->source().toLocalFile();
     if (film.isEmpty())
         return;
-    openFilm(m_form.MediaPlayer1, film, Panel1Video);
-    m_form.MediaPlayer1->setPosition(0);
-    m_form.MediaPlayer1->play();
+    m_form.filmPlayer->open(film, Panel1Video, [this] {
+        m_form.MediaPlayer1->setPosition(0);
+        m_form.MediaPlayer1->play();
+    });
 }
 
 void LearningPage::rewindClick()
 {
-    QCoreApplication::processEvents();
     const QString film = m_form.MediaPlayer1->source().toLocalFile();
     if (film.isEmpty())
         return;
-    openFilm(m_form.MediaPlayer1, film, Panel1Video);
-    QCoreApplication::processEvents();
-    // Standing on the first frame: shown, not playing, until replay is pressed.
-    m_form.MediaPlayer1->pause();
-    m_form.MediaPlayer1->setPosition(0);
+    m_form.filmPlayer->open(film, Panel1Video, [this] {
+        // Standing on the first frame: shown, not playing, until replay is pressed.
+        m_form.MediaPlayer1->pause();
+        m_form.MediaPlayer1->setPosition(0);
+    });
 }
 
 bool LearningPage::eventFilter(QObject *watched, QEvent *event)

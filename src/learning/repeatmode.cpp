@@ -1,5 +1,6 @@
 // The repeat list beside the question, and repeat mode.
 
+#include "changerelay.h"
 #include "convert.h"
 #include "dialogs.h"
 #include "learningpage.h"
@@ -93,7 +94,7 @@ void LearningPage::repeatModeOff()
     AdvSmoothButton33->setBadgeVisible(false);
     AdvSmoothButton32->setColor(Palette::skyBlue());
     AdvSmoothButton33->setColor(Palette::skyBlue());
-    numer->setValue(1);
+    setHandedOver(numer, 1);
     numeredit->setEnabled(true);
     numeredit->setText(QStringLiteral("1"));
     m_state.pytanie = 1;

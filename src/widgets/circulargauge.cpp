@@ -85,6 +85,11 @@ QVariantList CircularGauge::sectionsAsVariant() const
     return list;
 }
 
+QString CircularGauge::valueText() const
+{
+    return QStringLiteral("%1").arg(qRound64(m_value), 3, 10, QLatin1Char('0'));
+}
+
 QSize CircularGauge::sizeHint() const
 {
     return QSize(160, 160);
@@ -169,7 +174,7 @@ void CircularGauge::paintEvent(QPaintEvent *)
     QRectF valueRect(0, 0, radius * 0.8, radius * 0.3);
     valueRect.moveCenter(centre + QPointF(0, radius * 0.5));
     painter.setPen(Qt::black);
-    painter.drawText(valueRect, Qt::AlignCenter, QString::number(qRound64(m_value)));
+    painter.drawText(valueRect, Qt::AlignCenter, valueText());
 
     // The needle: a slim wedge from the hub that stops short of the bands so their colours stay visible.
     const double needleAngle = angleOf(m_value);

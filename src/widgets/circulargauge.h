@@ -12,6 +12,7 @@ class CircularGauge : public QWidget
     Q_PROPERTY(double value READ value WRITE setValue)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(QVariantList sections READ sectionsAsVariant)
+    Q_PROPERTY(QString valueText READ valueText)
 public:
     struct Section
     {
@@ -31,6 +32,9 @@ public:
     void setSections(const QList<Section> &sections);
     // Each section as a map with "from", "to" and "color" (a QColor).
     QVariantList sectionsAsVariant() const;
+
+    // The value as the dial shows it: whole seconds in three digits, "015".
+    QString valueText() const;
 
     QSize sizeHint() const override;
 

@@ -68,6 +68,18 @@ void PictureButton::setBadgeTextColor(const QColor &color)
     update();
 }
 
+void PictureButton::setBadgeBorderColor(const QColor &color)
+{
+    m_badgeBorderColor = color;
+    update();
+}
+
+void PictureButton::setBadgeRadius(int radius)
+{
+    m_badgeRadius = radius;
+    update();
+}
+
 void PictureButton::setPicture(const QString &path)
 {
     m_picture = path;
@@ -159,9 +171,10 @@ void PictureButton::paintEvent(QPaintEvent *)
         const int textWidth = badgeMetrics.horizontalAdvance(m_badgeText);
         const int badgeWidth = qMin(qMax(badgeHeight, textWidth + badgeHeight / 2 + 4), width());
         const QRectF badge(width() - badgeWidth + 0.5, 0.5, badgeWidth - 1, badgeHeight - 1);
-        painter.setPen(QPen(m_badgeColor.darker(130), 1));
+        painter.setPen(QPen(badgeBorderColor(), 1));
         painter.setBrush(m_badgeColor);
-        painter.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
+        const qreal radius = m_badgeRadius < 0 ? badge.height() / 2 : qMin<qreal>(m_badgeRadius, badge.height() / 2);
+        painter.drawRoundedRect(badge, radius, radius);
         painter.setFont(smallFont);
         painter.setPen(m_badgeTextColor);
         painter.drawText(badge, Qt::AlignCenter, m_badgeText);

@@ -11,6 +11,8 @@
 #include "tform1.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,7 @@ private slots:
     void pageIsResetForTheCategory();
     void storedNumberEqualToCurrentShowsNothing();
     void unreadableRepeatListStopsTheChoice();
+    void questionThatCannotBeShownStopsTheChoice();
     void starsShowTheHistory_data();
     void starsShowTheHistory();
     void changeCategory_data();
@@ -162,6 +165,26 @@ void TestCategoryChoice::unreadableRepeatListStopsTheChoice()
     QCOMPARE(Form1->state().kategoria, QStringLiteral("A"));
     QCOMPARE(Form1->state().pytanie, 0); // the steps after loading the list were not carried out
     QCOMPARE(find<QSpinBox>("numer")->value(), 0);
+}
+
+void TestCategoryChoice::questionThatCannotBeShownStopsTheChoice()
+{
+    // The question display runs inside the choice: its error ends the choice too, shown once.
+    QImage star(16, 16, QImage::Format_RGB32);
+    star.fill(Qt::green);
+    QDir().mkpath(m_sandbox->path("obrazki_trelka"));
+    QVERIFY(star.save(m_sandbox->path("obrazki_trelka/greenstar.png")));
+    writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=845\r\n[stats]\r\nwyniki=1\r\n");
+    QVERIFY(QFile::remove(m_sandbox->path("0wx.dll")));
+    showMainWindow();
+    MessageBoxLog shown;
+    SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
+    clickButton(Form1, "AdvSmoothButton24");
+    QTRY_VERIFY(error->seen);
+    QCOMPARE(shown.texts.size(), 1);
+    QVERIFY2(shown.texts.first().contains("0wx.dll"), qPrintable(shown.texts.first()));
+    QCOMPARE(find<QSpinBox>("numer")->value(), 845);
+    QVERIFY(find<PictureBox>("starimage1")->source().isEmpty()); // gwiazdki never ran
 }
 
 void TestCategoryChoice::starsShowTheHistory_data()

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -54,7 +56,8 @@ private slots:
     void learningDuringTest();
     // Last: closing tells the application to leave its event loop, after which no modal
     // dialog of this process runs any more.
-    void closeKeepsWindowWhenListCannotBeSaved();
+    void closeWhenListCannotBeSaved_data();
+    void closeWhenListCannotBeSaved();
     void closeButtonSavesOnce();
     void systemCloseSavesOnce();
 
@@ -419,21 +422,64 @@ void TestMainWindow::systemCloseSavesOnce()
     QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("7\r\n"));
 }
 
-void TestMainWindow::closeKeepsWindowWhenListCannotBeSaved()
+namespace {
+
+// Whether `action` tells the application to leave its event loop. The action runs inside that
+// loop, so that the telling ends it there, and dialogs opened afterwards still run.
+bool endsTheProgram(const std::function<void()> &action)
 {
-    // A folder where the list should be: the save fails, the learner is told, and the window with
-    // the list in it stays open instead of closing and losing it.
+    QObject turn; // cancels the loop's own end once the action has ended it
+    QTimer::singleShot(0, &turn, [&] {
+        action();
+        QTimer::singleShot(0, &turn, [] { QCoreApplication::exit(1); });
+    });
+    return QCoreApplication::exec() == 0;
+}
+
+} // namespace
+
+void TestMainWindow::closeWhenListCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("system close, stay") << false << false;
+    QTest::newRow("close button, stay") << true << false;
+    QTest::newRow("system close, leave") << false << true;
+    QTest::newRow("close button, leave") << true << true;
+}
+
+void TestMainWindow::closeWhenListCannotBeSaved()
+{
+    // A folder where the list should be: the save fails and the learner is told why, then chooses
+    // between keeping the window with the list in it and leaving without the list.
+    QFETCH(bool, closeButton);
+    QFETCH(bool, leave);
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QDir(m_sandbox->userFolder()).mkdir("repeat-a.txt");
     form().TabSheet2->dopowtorkilistbox1->addItem("7");
     form().show();
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    QVERIFY(!form().close());
-    QTRY_VERIFY(error->seen);
+    SeenMessageBox *question = answerNextMessageBox(leave ? QMessageBox::Yes : QMessageBox::No);
+    const bool ended = endsTheProgram([&] {
+        if (closeButton)
+            clickButton(Form1, "closebutton");
+        else
+            QCOMPARE(form().close(), leave);
+    });
+    QCOMPARE(ended, leave);
+    QVERIFY(question->seen);
+    QVERIFY(error->seen);
     QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
     QCOMPARE(error->text, "Unable to write to " + m_sandbox->userFile("repeat-a.txt") + ".");
     QCOMPARE(error->icon, QMessageBox::Critical);
-    QVERIFY(form().isVisible());
+    QCOMPARE(question->title, QStringLiteral("Kwerdal"));
+    QCOMPARE(question->text,
+             QStringLiteral("Nie można zapisać listy pytań do powtórki. Zamknąć program bez zapisania listy?"));
+    QCOMPARE(question->icon, QMessageBox::NoIcon);
+    QCOMPARE(question->buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(question->defaultButton, QMessageBox::No);
+    QCOMPARE(form().isVisible(), !leave || closeButton); // the close button ends the loop, not the window
+    QVERIFY(QFileInfo(m_sandbox->userFile("repeat-a.txt")).isDir());
 }
 
 int main(int argc, char *argv[])

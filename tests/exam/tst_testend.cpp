@@ -23,6 +23,7 @@ private slots:
     void verdict_data();
     void verdict();
     void endedOnlyOnce();
+    void counterThatIsNotANumber();
     void abandoning_data();
     void abandoning();
     void lastSlotEndsTheTest();
@@ -147,6 +148,33 @@ void TestTestEnd::endedOnlyOnce()
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
 }
 
+void TestTestEnd::counterThatIsNotANumber()
+{
+    // One bad counter must not cost this test, or any later one, its place in the history.
+    writeEndPictures();
+    const QByteArray stored = "[egzamin]\r\nzdane=3\r\nniezdane=abc\r\n[stats]\r\nwyniki=10110\r\n";
+    writeBytes(f->sandbox->userFile("statsa.ini"), stored);
+    draw();
+    TestPage *p = f->page;
+    f->state().punktow = 67;
+    MessageBoxLog shown;
+    SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
+    invokeHandler(Form1, "koniecClick");
+    QVERIFY(error->seen);
+    QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
+    QCOMPARE(error->icon, QMessageBox::Critical);
+    QCOMPARE(shown.texts, QStringList{"''abc'' is not a valid integer value."});
+    QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("abc"));
+    QCOMPARE(f->stat("egzamin", "zdane"), QStringLiteral("3"));
+    QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("01011"));
+    QCOMPARE(p->starimage1->source(), f->sandbox->path("obrazki_trelka/redstar.png"));
+    QCOMPARE(p->Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)"));
+    QCOMPARE(f->state().globalint, 0);
+    QVERIFY(p->labelmin->isHidden() && p->labelsec->isHidden() && p->dwukropeklabel->isHidden());
+    QVERIFY(!p->Label4->isHidden());
+    QVERIFY(!f->state().testtrwa);
+}
+
 void TestTestEnd::abandoning_data()
 {
     QTest::addColumn<QString>("handler");
@@ -212,6 +240,14 @@ void TestTestEnd::reviewWrongYesNoSlot()
     QVERIFY(!p->Nietest->badgeVisible());
     QVERIFY(p->slotButtons[3]->badgeVisible());
     QCOMPARE(p->slotButtons[3]->badgeText(), QString::number(s.pnr[3]));
+    // The badges' look: "Prawidłowa" on lime with a black outline, the slot's number on light
+    // yellow with a grey one, both rounded by 8.
+    QCOMPARE(p->Taktest->property("badgeColor").value<QColor>(), QColor(0, 255, 0));
+    QCOMPARE(p->Taktest->property("badgeBorderColor").value<QColor>(), QColor(0, 0, 0));
+    QCOMPARE(p->Taktest->property("badgeRadius").toInt(), 8);
+    QCOMPARE(p->slotButtons[3]->property("badgeColor").value<QColor>(), QColor(255, 255, 153));
+    QCOMPARE(p->slotButtons[3]->property("badgeBorderColor").value<QColor>(), QColor(128, 128, 128));
+    QCOMPARE(p->slotButtons[3]->property("badgeRadius").toInt(), 8);
     QVERIFY(p->Taktest->isEnabled());
     QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128)); // the review colours no slot
     // The display chain shows the question and its picture shortly after.

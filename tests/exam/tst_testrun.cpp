@@ -29,6 +29,7 @@ private slots:
     void answersOutsideTheirSlots();
     void clockCountsDown();
     void clockEndsTestInReadingPhase();
+    void clockEndsTestWhileFilmOpens();
     void missingBasicBank();
     void brokenLineDuringRun();
     void otherPagesDoNotStopTheRun();
@@ -170,6 +171,7 @@ void TestTestRun::basicQuestionPhases()
     QVERIFY(p->NextTestButton->isEnabled());
     QVERIFY(p->Taktest->isEnabled());
     QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
+    QCOMPARE(p->AdvSmoothGauge1->property("valueText").toString(), QStringLiteral("015"));
 
     invokeHandler(Form1, "TaktestClick");
     invokeHandler(Form1, "NietestClick"); // the last click counts
@@ -337,6 +339,41 @@ void TestTestRun::clockEndsTestInReadingPhase()
     // The reading timer still pending finds no question and only closes the player.
     p->Timer13Timer();
     QVERIFY(!p->Timer1->isActive());
+}
+
+void TestTestRun::clockEndsTestWhileFilmOpens()
+{
+    // The clock reaches 00:00 while the film of slot 20 is still opening. The test ends there and
+    // then; what the opening would have set off (the film, the answering time, the answer
+    // buttons, a report about the film) never comes on the ended test.
+    f.reset();
+    f = std::make_unique<ExamFixture>(true, true);
+    draw();
+    TestPage *p = f->page;
+    TestSheet &s = f->sheet();
+    f->state().globalint = 20;
+    p->numertest->setValue(s.pnr[20]); // a film question in this installation
+    p->Timer9Timer();
+    f->state().min = 0;
+    f->state().sec = 1;
+    p->zegartimer->start(0); // the last second runs out at the next turn of the event loop
+    MessageBoxLog shown;
+    p->Timer13Timer();
+    QVERIFY(!Form1->MediaPlayer1->source().isEmpty()); // opening
+    QVERIFY(f->state().testtrwa);                      // and nothing else ran inside this handler
+    QTRY_VERIFY(!f->state().testtrwa);
+    QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
+    // Longer than the film takes to open and Timer1 to tick at the tests' time scale.
+    QTest::qWait(1500);
+    QCOMPARE(shown.texts, QStringList());
+    QVERIFY(!p->Timer1->isActive());
+    QVERIFY(!p->Timer3->isActive());
+    QVERIFY(!p->NextTestButton->isEnabled());
+    QVERIFY(!p->Taktest->isEnabled());
+    QVERIFY(!p->Nietest->isEnabled());
+    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
+    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(p->Panel2->isHidden());
 }
 
 void TestTestRun::missingBasicBank()

@@ -202,16 +202,18 @@ void TestAnswerCheck::sameQuestionTwiceOnTwoDisplays()
 
 void TestAnswerCheck::counterThatIsNotANumber()
 {
+    // Said once; the counter stays as it is, and the wrong answer still goes on the list.
     f->show(12);
     writeBytes(f->sandbox->userFile("statsa.ini"), "[nauka]\r\nniepoprawne=dużo\r\n");
-    try {
-        invokeHandler(Form1, "sprawdzbuttonClick");
-        QFAIL("counted on from text");
-    } catch (const KwerdalError &e) {
-        QCOMPARE(e.message(), QStringLiteral("''dużo'' is not a valid integer value"));
-    }
-    QVERIFY(f->page->AdvSmoothButton33->badgeVisible()); // the right answer was shown first
-    QVERIFY(f->page->repeatEntries().isEmpty());
+    MessageBoxLog shown;
+    SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
+    invokeHandler(Form1, "sprawdzbuttonClick");
+    QVERIFY(error->seen);
+    QCOMPARE(error->icon, QMessageBox::Critical);
+    QCOMPARE(shown.texts, QStringList{"''dużo'' is not a valid integer value."});
+    QVERIFY(f->page->AdvSmoothButton33->badgeVisible());
+    QCOMPARE(f->page->repeatEntries(), QStringList{"12"});
+    QCOMPARE(listOnDisk(), QStringList{"12"});
     QCOMPARE(readBytes(f->sandbox->userFile("statsa.ini")), QByteArray("[nauka]\r\nniepoprawne=dużo\r\n"));
 }
 

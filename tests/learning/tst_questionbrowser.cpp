@@ -281,10 +281,10 @@ void TestQuestionBrowser::filmThenPicture()
     f->show(5);
     QVERIFY(page->Panel1->isVisibleTo(page));
     QVERIFY(!page->ImageTest->isVisibleTo(page));
-    QVERIFY(page->replay->isVisibleTo(page));
-    QVERIFY(page->rewind->isVisibleTo(page));
     QCOMPARE(f->state().mediaplik, f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"));
     QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(page->replay->isVisibleTo(page)); // once the film is open
+    QVERIFY(page->rewind->isVisibleTo(page));
 
     f->show(2);
     QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
@@ -302,7 +302,7 @@ void TestQuestionBrowser::rewindAndReplay()
     f->show(5);
     QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     invokeHandler(Form1, "rewindClick");
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
     QCOMPARE(Form1->MediaPlayer1->position(), 0);
     invokeHandler(Form1, "replayClick");
     QVERIFY(f->page->Timer8->isActive());
@@ -317,7 +317,7 @@ void TestQuestionBrowser::filmPlaysAgainAfterTest()
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
     invokeHandler(Form1, "AdvSmoothButton37Click");
-    closeFilm(Form1->MediaPlayer1); // a test used the player meanwhile
+    Form1->filmPlayer->close(); // a test used the player meanwhile
     invokeHandler(Form1, "AdvSmoothButton31Click");
     QCOMPARE(Form1->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
     QVERIFY(f->page->Timer8->isActive());
@@ -329,7 +329,7 @@ void TestQuestionBrowser::filmThatCannotBeOpened()
     writeBytes(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), "to nie jest film");
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
     f->show(5);
-    QVERIFY2(box->seen, "no error dialog for a broken film");
+    QTRY_VERIFY2(box->seen, "no error dialog for a broken film");
     QVERIFY2(box->text.startsWith("film 1.wmv: "), qPrintable(box->text));
     QVERIFY(box->text.size() > QString("film 1.wmv: .").size());
     QVERIFY(!f->page->replay->isVisibleTo(f->page));

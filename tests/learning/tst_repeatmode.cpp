@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +30,7 @@ private slots:
     void startCancelled();
     void startWithEmptyList();
     void startAndWorkThrough();
+    void workThroughWhenListCannotBeWritten();
     void offByTheLearner_data();
     void offByTheLearner();
     void popupEntryActsAsTheButton();
@@ -167,6 +170,41 @@ void TestRepeatMode::startAndWorkThrough()
     QCOMPARE(readini("statsa.ini", "nauka", "poprawne", "0"), QStringLiteral("3"));
     QCOMPARE(readini("statsa.ini", "nauka", "niepoprawne", "0"), QStringLiteral("1"));
     QVERIFY(readBytes(f->sandbox->userFile("repeat-a.txt")).isEmpty());
+}
+
+void TestRepeatMode::workThroughWhenListCannotBeWritten()
+{
+    // A folder where the list's file should be: each check says so once and still does all it
+    // does, so repeat mode moves on and ends as ever; the file is left as it was.
+    f->page->setRepeatEntries({"12", "845"});
+    QDir(f->sandbox->userFolder()).remove("repeat-a.txt");
+    QVERIFY(QDir(f->sandbox->userFolder()).mkdir("repeat-a.txt"));
+    const QString refused = "Unable to write to " + f->sandbox->userFile("repeat-a.txt") + ".";
+    start();
+    QTRY_COMPARE(question(), fixtureText(12));
+
+    MessageBoxLog shown;
+    SeenMessageBox *first = answerNextMessageBox(QMessageBox::Ok);
+    answer("AdvSmoothButton33Click"); // 12 is N: right
+    QVERIFY(first->seen);
+    QCOMPARE(first->icon, QMessageBox::Critical);
+    QCOMPARE(shown.texts, QStringList{refused});
+    QCOMPARE(f->page->repeatEntries(), QStringList{"845"});
+    QTRY_COMPARE(question(), fixtureText(845));
+
+    shown.texts.clear();
+    SeenMessageBox *done = answerNextMessageBox(QMessageBox::Ok);
+    SeenMessageBox *second = answerNextMessageBox(QMessageBox::Ok);
+    answer("AdvSmoothButton32Click"); // 845 is T: right, and the last one
+    QVERIFY(done->seen && second->seen);
+    QCOMPARE(shown.texts, (QStringList{"Gratulacje!!!\rPrzerobiono wszystkie pytania powtórkowe.\r"
+                                       "Funkcja powtórkowa zostanie wyłączona.",
+                                       refused}));
+    QVERIFY(!f->state().powtorkatrwa);
+    QVERIFY(f->page->repeatEntries().isEmpty());
+    QCOMPARE(question(), fixtureText(1));
+    QCOMPARE(readini("statsa.ini", "nauka", "poprawne", "0"), QStringLiteral("2"));
+    QVERIFY(QFileInfo(f->sandbox->userFile("repeat-a.txt")).isDir());
 }
 
 void TestRepeatMode::offByTheLearner_data()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer, int triesLef
         seen->icon = box->icon();
         for (QAbstractButton *b : box->buttons())
             seen->buttons << box->standardButton(b);
+        seen->defaultButton = box->standardButton(box->defaultButton());
         if (QAbstractButton *button = box->button(answer))
             button->click();
         else
@@ -69,6 +71,24 @@ QObject *findHandlerOwner(QObject *root, const char *handler)
 }
 
 } // namespace
+
+MessageBoxLog::MessageBoxLog()
+{
+    qApp->installEventFilter(this);
+}
+
+MessageBoxLog::~MessageBoxLog()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxLog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        if (auto *box = qobject_cast<QMessageBox *>(watched))
+            texts << box->text();
+    return false;
+}
 
 SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer)
 {

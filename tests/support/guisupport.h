@@ -13,6 +13,20 @@ struct SeenMessageBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// The texts of the message boxes shown while it lives, in order, whoever answers them.
+class MessageBoxLog : public QObject
+{
+public:
+    MessageBoxLog();
+    ~MessageBoxLog() override;
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Waits (from the event loop) for the next modal message box, remembers what it shows and

@@ -80,11 +80,15 @@ private slots:
 
     void buttonFillFollowsState();
     void buttonBadgeOnlyWhileVisible();
+    void buttonBadgeOutline_data();
+    void buttonBadgeOutline();
 
     void gaugeSectionsOnTheArc();
     void gaugeNeedleFollowsValue();
     void gaugeSectionsAsVariant();
     void gaugeValueStaysOnShrunkenScale();
+    void gaugeValueInThreeDigits_data();
+    void gaugeValueInThreeDigits();
 
     void switchSignalsOnlyRealChanges();
     void switchToggledByMouseAndSpace();
@@ -124,6 +128,9 @@ void TestWidgets::propertiesByName_data()
     QTest::newRow("button badgeVisible") << "button" << QByteArray("badgeVisible") << QVariant(true) << QVariant(true);
     QTest::newRow("button badgeColor") << "button" << QByteArray("badgeColor") << QVariant(QColor(0, 128, 0))
                                        << QVariant(QColor(0, 128, 0));
+    QTest::newRow("button badgeBorderColor") << "button" << QByteArray("badgeBorderColor")
+                                             << QVariant(QColor(128, 128, 128)) << QVariant(QColor(128, 128, 128));
+    QTest::newRow("button badgeRadius") << "button" << QByteArray("badgeRadius") << QVariant(8) << QVariant(8);
     QTest::newRow("gauge maximum") << "gauge" << QByteArray("maximum") << QVariant(50.0) << QVariant(50.0);
     QTest::newRow("gauge value") << "gauge" << QByteArray("value") << QVariant(7.0) << QVariant(7.0);
     QTest::newRow("gauge value above maximum") << "gauge" << QByteArray("value") << QVariant(150.0) << QVariant(100.0);
@@ -196,6 +203,58 @@ void TestWidgets::buttonBadgeOnlyWhileVisible()
 
     button.setProperty("badgeVisible", false);
     QCOMPARE(countColor(render(button), badge, button.rect()), 0);
+}
+
+void TestWidgets::buttonBadgeOutline_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("squareCorner");
+    QTest::newRow("square") << 0 << true;
+    QTest::newRow("rounding 8") << 8 << false;
+}
+
+void TestWidgets::buttonBadgeOutline()
+{
+    QFETCH(int, radius);
+    QFETCH(bool, squareCorner);
+    PictureButton button;
+    button.setText(QStringLiteral("TAK"));
+    button.resize(160, 60);
+    button.setBadgeColor(QColor(0, 255, 0));
+    button.setBadgeText(QStringLiteral("Prawidłowa"));
+    button.setBadgeVisible(true);
+    const QColor outline(200, 0, 200);
+    const QRect upperRight(button.width() / 2, 0, button.width() / 2, button.height() / 2);
+    QCOMPARE(countColor(render(button), outline, button.rect()), 0);
+
+    button.setProperty("badgeBorderColor", outline);
+    button.setProperty("badgeRadius", radius);
+    const QImage shown = render(button);
+    const int drawn = countColor(shown, outline, upperRight);
+    QVERIFY2(drawn > 40, qPrintable(QString::number(drawn)));
+    QCOMPARE(countColor(shown, outline, button.rect()), drawn);
+    // Next to the badge's upper right corner: on the outline only when the corners are not rounded.
+    QCOMPARE(shown.pixelColor(button.width() - 2, 0) == outline, squareCorner);
+}
+
+void TestWidgets::gaugeValueInThreeDigits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("15") << 15.0 << "015";
+    QTest::newRow("9") << 9.0 << "009";
+    QTest::newRow("0") << 0.0 << "000";
+    QTest::newRow("50") << 50.0 << "050";
+}
+
+void TestWidgets::gaugeValueInThreeDigits()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    CircularGauge gauge;
+    gauge.setMaximum(50);
+    gauge.setValue(value);
+    QCOMPARE(gauge.property("valueText").toString(), shown);
 }
 
 void TestWidgets::gaugeSectionsOnTheArc()
