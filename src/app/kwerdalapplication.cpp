@@ -9,8 +9,9 @@
 KwerdalApplication::KwerdalApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The name alone, no display name: Qt would add a display name to every title bar, and each
+    // window shows exactly the title it was given. A window given none still shows this name.
     setApplicationName(applicationTitle());
-    setApplicationDisplayName(applicationTitle());
 }
 
 void KwerdalApplication::prepare()

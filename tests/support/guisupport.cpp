@@ -21,13 +21,14 @@ QList<QPointer<QMessageBox>> &claimedBoxes()
     return boxes;
 }
 
-void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer, int triesLeft)
+void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer,
+          const std::function<void(QMessageBox *)> &whileShown, int triesLeft)
 {
     QTimer::singleShot(10, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || claimedBoxes().contains(box)) {
             if (triesLeft > 0)
-                poll(seen, answer, triesLeft - 1);
+                poll(seen, answer, whileShown, triesLeft - 1);
             return;
         }
         claimedBoxes().append(box);
@@ -38,6 +39,8 @@ void poll(SeenMessageBox *seen, QMessageBox::StandardButton answer, int triesLef
         for (QAbstractButton *b : box->buttons())
             seen->buttons << box->standardButton(b);
         seen->defaultButton = box->standardButton(box->defaultButton());
+        if (whileShown)
+            whileShown(box);
         if (QAbstractButton *button = box->button(answer))
             button->click();
         else
@@ -90,11 +93,12 @@ bool MessageBoxLog::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer)
+SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer,
+                                     const std::function<void(QMessageBox *)> &whileShown)
 {
     seenBoxes().push_back(std::make_unique<SeenMessageBox>());
     SeenMessageBox *seen = seenBoxes().back().get();
-    poll(seen, answer, 1000);
+    poll(seen, answer, whileShown, 1000);
     return seen;
 }
 

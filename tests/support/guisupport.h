@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 // What a message box showed before the test answered it.
@@ -31,8 +33,10 @@ protected:
 
 // Waits (from the event loop) for the next modal message box, remembers what it shows and
 // presses `answer`. Several may wait at once: each takes the next box in turn. The returned object
-// lives until the test ends.
-SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer);
+// lives until the test ends. whileShown, when given, runs with the box just before it is answered,
+// for what can only be read from the box while it is open.
+SeenMessageBox *answerNextMessageBox(QMessageBox::StandardButton answer,
+                                     const std::function<void(QMessageBox *)> &whileShown = {});
 
 // Calls a handler by name on the first object under (and including) root that has it, as the
 // program's own code calls a handler: directly, even when its button is disabled. Fails the
