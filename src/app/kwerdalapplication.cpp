@@ -1,5 +1,6 @@
 #include "kwerdalapplication.h"
 
+#include "fontsetup.h"
 #include "kwerdalerror.h"
 
 #include <QMessageBox>
@@ -11,6 +12,7 @@ KwerdalApplication::KwerdalApplication(int &argc, char **argv)
 {
     setApplicationName(applicationTitle());
     setApplicationDisplayName(applicationTitle());
+    installCaptionFonts();
 }
 
 void KwerdalApplication::prepare()
