@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: the checkout, root or sudo, and the Debian packages.
+# Shared by the scripts: the checkout, root or sudo, and the Debian packages.
 
 KWERDAL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -8,9 +8,15 @@ as_root() {
 
 # Installs whatever of scripts/debian-packages.txt is missing; does nothing when all are there.
 ensure_packages() {
-  local wanted missing=() pkg
-  wanted=$(grep -v '^[[:space:]]*#' "$KWERDAL_ROOT/scripts/debian-packages.txt" | awk 'NF { print $1 }')
-  for pkg in $wanted; do
+  local wanted=()
+  mapfile -t wanted < <(grep -v '^[[:space:]]*#' "$KWERDAL_ROOT/scripts/debian-packages.txt" | awk 'NF { print $1 }')
+  install_missing "${wanted[@]}"
+}
+
+# Installs those of the given Debian packages that are missing.
+install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

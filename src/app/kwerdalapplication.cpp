@@ -1,5 +1,6 @@
 #include "kwerdalapplication.h"
 
+#include "fontsetup.h"
 #include "kwerdalerror.h"
 
 #include <QMessageBox>
@@ -12,6 +13,7 @@ KwerdalApplication::KwerdalApplication(int &argc, char **argv)
     // The name alone, no display name: Qt would add a display name to every title bar, and each
     // window shows exactly the title it was given. A window given none still shows this name.
     setApplicationName(applicationTitle());
+    installCaptionFonts();
 }
 
 void KwerdalApplication::prepare()

@@ -9,6 +9,8 @@ class KwerdalApplication : public QApplication
 {
     Q_OBJECT
 public:
+    // Also installs the face that stands in for the captions' "Georgia" (fontsetup.h), before any
+    // window can be made.
     KwerdalApplication(int &argc, char **argv);
 
     // What must be settled before the application object exists (the web views share one

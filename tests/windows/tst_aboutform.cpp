@@ -1,3 +1,4 @@
+#include "kwerdalapplication.h"
 #include "picturebutton.h"
 #include "sandbox.h"
 #include "taboutform.h"
@@ -97,5 +98,13 @@ void TestAboutForm::closingEndsModalShowing()
     QVERIFY(!about.isVisible());
 }
 
-QTEST_MAIN(TestAboutForm)
+// The program's application object, so the windows get the faces the program gives them.
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestAboutForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_aboutform.moc"

@@ -1,3 +1,4 @@
+#include "kwerdalapplication.h"
 #include "picturebutton.h"
 #include "sandbox.h"
 #include "thelpform.h"
@@ -115,5 +116,13 @@ void TestHelpForm::showingAgainBringsTheOneWindowToFront()
     QCOMPARE(helpWindows, 1);
 }
 
-QTEST_MAIN(TestHelpForm)
+// The program's application object, so the windows get the faces the program gives them.
+int main(int argc, char *argv[])
+{
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
+    TestHelpForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_helpform.moc"

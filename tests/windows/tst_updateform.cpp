@@ -1,4 +1,5 @@
 #include "httpsite.h"
+#include "kwerdalapplication.h"
 #include "sandbox.h"
 #include "timescale.h"
 #include "tupdateform.h"
@@ -282,9 +283,11 @@ void TestUpdateForm::upToDateWindowClosesItselfEachTime()
     QCOMPARE(updatePageRequests(site), 1);
 }
 
+// The program's application object, so the windows get the faces the program gives them.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    KwerdalApplication::prepare();
+    KwerdalApplication app(argc, argv);
     TestUpdateForm test;
     return QTest::qExec(&test, argc, argv);
 }
