@@ -1,6 +1,7 @@
 #include "filmplayer.h"
 
 #include "kwerdalerror.h"
+#include "localfileurl.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ void openFilm(QMediaPlayer *player, const QString &path, QVideoWidget *output)
                 wait.quit();
         });
     const auto errorConnection = QObject::connect(player, &QMediaPlayer::errorOccurred, &wait, &QEventLoop::quit);
-    player->setSource(QUrl::fromLocalFile(path));
+    player->setSource(localFileUrl(path));
     if (!isOpen(player->mediaStatus()) && player->error() == QMediaPlayer::NoError) {
         limit.start(10000);
         // While the film opens, the learner's clicks wait; timers and painting go on.
