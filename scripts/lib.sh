@@ -34,6 +34,17 @@ web_engine_env() {
   fi
 }
 
+# The user data folder the program uses (src/data/userdata.cpp): $APPDATA/QRV, or QRV in the
+# user's data location when APPDATA is unset or empty. An empty variable must not count as set
+# here or there, or the two would part ways and every write of the program would fail.
+user_data_folder() {
+  if [ -n "${APPDATA:-}" ]; then
+    printf '%s\n' "$APPDATA/QRV"
+  else
+    printf '%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/QRV"
+  fi
+}
+
 # Configures and builds into build/<name> with the given CMake options.
 build_tree() {
   local name=$1; shift

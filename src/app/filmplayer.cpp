@@ -2,6 +2,7 @@
 
 #include "handlers.h"
 #include "kwerdalerror.h"
+#include "localfileurl.h"
 
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -48,7 +49,7 @@ void FilmPlayer::open(const QString &path, QVideoWidget *output, std::function<v
     m_player->setVideoOutput(output);
     m_opening = Opening{path, std::move(opened), std::move(failed)};
     m_limit->start();
-    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->setSource(localFileUrl(path));
     // A player that has settled already goes on within this handler.
     settle();
 }

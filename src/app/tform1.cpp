@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "handlers.h"
 #include "learningpage.h"
+#include "localfileurl.h"
 #include "mainlayout.h"
 #include "morepage.h"
 #include "pagefactories.h"
@@ -302,7 +303,7 @@ void TForm1::AdvSmoothButton31Click()
     m_state.pytanie = readLastQuestion(m_state.kategoria);
     TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
     setHandedOver(TabSheet2->numer, m_state.pytanie);
-    MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_state.mediaplik));
+    MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : localFileUrl(m_state.mediaplik));
     if (!TabSheet2->Panel1->isHidden())
         TabSheet2->Timer8->start();
     TabSheet5->Timer13->stop();

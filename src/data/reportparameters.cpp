@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <utility>
+
 ReportParameters reportParameters(const RunState &state, const QDateTime &now, const QLocale &locale)
 {
     const TestSheet &sheet = state.sheet;
@@ -24,12 +26,67 @@ ReportParameters reportParameters(const RunState &state, const QDateTime &now, c
     return parameters;
 }
 
+namespace {
+
+// The locale's long time format without its time zone field ("t"), together with the blanks, the
+// comma or the brackets that only set the zone apart: "HH:mm:ss t" and "H:mm:ss (t)" become
+// "HH:mm:ss" and "H:mm:ss", "t HH:mm:ss" becomes "HH:mm:ss". Quoted text is left alone.
+QString withoutTimeZone(const QString &format)
+{
+    QString kept = format;
+    bool quoted = false;
+    for (qsizetype i = 0; i < kept.size();) {
+        if (kept.at(i) == QLatin1Char('\'')) {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        if (quoted || kept.at(i) != QLatin1Char('t')) {
+            ++i;
+            continue;
+        }
+        qsizetype begin = i;
+        qsizetype end = i;
+        while (end < kept.size() && kept.at(end) == QLatin1Char('t'))
+            ++end;
+        const auto widenOverBlanks = [&] {
+            while (begin > 0 && kept.at(begin - 1).isSpace())
+                --begin;
+            while (end < kept.size() && kept.at(end).isSpace())
+                ++end;
+        };
+        widenOverBlanks();
+        for (const auto &[open, close] : {std::pair{u'(', u')'}, std::pair{u'[', u']'}}) {
+            if (begin > 0 && end < kept.size() && kept.at(begin - 1) == QChar(open) && kept.at(end) == QChar(close)) {
+                --begin;
+                ++end;
+                widenOverBlanks();
+            }
+        }
+        if (end == kept.size() && begin > 0 && kept.at(begin - 1) == QLatin1Char(',')) {
+            --begin;
+            widenOverBlanks();
+        }
+        if (begin > 0 && end < kept.size()) {
+            // Between two other fields one blank still has to part them.
+            kept.replace(begin, end - begin, QLatin1Char(' '));
+            i = begin + 1;
+        } else {
+            kept.remove(begin, end - begin);
+            i = begin;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
 QString reportTime(const QDateTime &now, const QLocale &locale)
 {
-    // One format over the whole moment, so a zone name in the long time format is the zone of
-    // `now` and not whatever the system clock says.
+    // The time as a Windows long time format gives it, hours, minutes and seconds in the locale's
+    // order and with its separators, but with no zone, which the long formats here carry.
     return locale.toString(now, locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(", ") +
-                                    locale.timeFormat(QLocale::LongFormat));
+                                    withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 QString reportVerdict(int points)

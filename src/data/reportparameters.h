@@ -19,7 +19,7 @@ using ReportParameters = QList<ReportParameter>;
 // then kategoria, czas, punktow and wynik. `now` is the moment the button was pressed.
 ReportParameters reportParameters(const RunState &state, const QDateTime &now, const QLocale &locale = QLocale());
 
-// "czas": the short date, ", ", the long time, in the given locale.
+// "czas": the short date, ", ", the long time without its time zone, in the given locale.
 QString reportTime(const QDateTime &now, const QLocale &locale = QLocale());
 
 // "wynik": "POZYTYWNY" from the pass mark up, "NEGATYWNY" below it.

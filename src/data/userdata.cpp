@@ -9,9 +9,11 @@
 
 QString UserDataFolder()
 {
+    // An empty APPDATA counts as unset, as it does for scripts/run: an empty base would put the
+    // folder at /QRV/, where nothing can be written.
     const QByteArray appData = qgetenv("APPDATA");
-    QString base = appData.isNull() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                    : QDir::fromNativeSeparators(QString::fromLocal8Bit(appData));
+    QString base = appData.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                     : QDir::fromNativeSeparators(QString::fromLocal8Bit(appData));
     return base + QStringLiteral("/QRV/");
 }
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The per-user folder, ending in a separator: $APPDATA/QRV/ where APPDATA is set, otherwise
-// QRV/ in the user's data location. The program never creates it; the installer does.
+// The per-user folder, ending in a separator: $APPDATA/QRV/ where APPDATA is set and not empty,
+// otherwise QRV/ in the user's data location. The program never creates it; the installer does.
 QString UserDataFolder();
 
 // readini / writeini: the statistics files of the user data folder, by file name.

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "captionlabel.h"
 #include "handlers.h"
+#include "localfileurl.h"
 #include "localonlypage.h"
 #include "pagefactories.h"
 #include "palette.h"
@@ -139,9 +140,13 @@ void ReferenceMenuPage::open(int number)
     // checked first: a missing file gets the browser's own not-found page.
     QWidget *page = m_form.*entry.browserPage;
     auto *browser = page->findChild<QWebEngineView *>(QLatin1String(entry.browser));
-    const QString path = QDir::currentPath() + QStringLiteral("/obrazki_trelka/") + QLatin1String(entry.file);
-    browser->load(QUrl::fromLocalFile(path));
+    browser->load(referencePageUrl(QDir::currentPath(), QLatin1String(entry.file)));
     m_form.PageControl1->setCurrentWidget(page);
+}
+
+QUrl referencePageUrl(const QString &installation, const QString &file)
+{
+    return localFileUrl(installation, QStringLiteral("obrazki_trelka/") + file);
 }
 
 QString ReferenceMenuPage::hoverText(int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +10,10 @@
 class CaptionLabel;
 class PictureButton;
 class TForm1;
+
+// The address of a reference page, a file of the media folder of the installation in the given
+// folder; a local file's address from whatever folder, the root and odd names included.
+QUrl referencePageUrl(const QString &installation, const QString &file);
 
 // What the three reference menus share: picture buttons laid out in a grid, each opening one page
 // file of the media folder in one of the reference browsers, and the hover texts of the buttons.

@@ -5,6 +5,7 @@
 
 #include "handlers.h"
 #include "kwerdalerror.h"
+#include "localfileurl.h"
 #include "pagefactories.h"
 #include "picturebutton.h"
 #include "testpage.h"
@@ -252,7 +253,7 @@ void TestReport::runReport(const QString &templatePath, const QString &templateH
 {
     QTextDocument document;
     // Pictures named in the template are found beside it.
-    document.setBaseUrl(QUrl::fromLocalFile(templatePath));
+    document.setBaseUrl(localFileUrl(templatePath));
     document.setHtml(fillReportTemplate(templateHtml, m_parameters));
     // Laid out in the device's own units, so that text breaks where it will be printed.
     document.documentLayout()->setPaintDevice(&device);

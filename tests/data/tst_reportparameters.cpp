@@ -32,6 +32,15 @@ RunState sheetState(int answered, int points)
     return state;
 }
 
+// Every kind of blank as a plain space, so that locale data may choose which blank it uses.
+QString blanksAsSpaces(QString text)
+{
+    for (QChar &c : text)
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+    return text;
+}
+
 QStringList names(const ReportParameters &parameters)
 {
     QStringList list;
@@ -52,6 +61,8 @@ private slots:
     void onlyTheTimeChanges();
     void time_data();
     void time();
+    void noTimeZone_data();
+    void noTimeZone();
     void fill_data();
     void fill();
 };
@@ -108,7 +119,7 @@ void TestReportParameters::values()
     QCOMPARE(reportParameter(parameters, "pnr21"), QStringLiteral("1321"));
     QCOMPARE(reportParameter(parameters, "prawodp2"), QStringLiteral("N"));
     QCOMPARE(reportParameter(parameters, "kategoria"), QStringLiteral("A"));
-    QCOMPARE(reportParameter(parameters, "czas"), QStringLiteral("5.03.2024, 14:07:09 UTC"));
+    QCOMPARE(reportParameter(parameters, "czas"), QStringLiteral("5.03.2024, 14:07:09"));
     QCOMPARE(reportParameter(parameters, "punktow"), punktow);
     QCOMPARE(reportParameter(parameters, "wynik"), wynik);
 }
@@ -121,7 +132,7 @@ void TestReportParameters::onlyTheTimeChanges()
     QCOMPARE(names(first), names(second));
     for (int i = 0; i < first.size(); ++i) {
         if (first.at(i).name == QStringLiteral("czas"))
-            QCOMPARE(second.at(i).value, QStringLiteral("5.03.2024, 14:08:24 UTC"));
+            QCOMPARE(second.at(i).value, QStringLiteral("5.03.2024, 14:08:24"));
         else
             QCOMPARE(second.at(i).value, first.at(i).value);
     }
@@ -133,10 +144,10 @@ void TestReportParameters::time_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("czas");
     const QDateTime summer(QDate(2024, 7, 25), QTime(9, 5, 0), QTimeZone("Europe/Warsaw"));
-    QTest::newRow("Polish, UTC") << polish << pressed << "5.03.2024, 14:07:09 UTC";
-    QTest::newRow("Polish, Warsaw summer") << polish << summer << "25.07.2024, 09:05:00 CEST";
-    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << pressed
-                                << "3/5/24, 2:07:09 PM UTC";
+    QTest::newRow("Polish, UTC") << polish << pressed << "5.03.2024, 14:07:09";
+    QTest::newRow("Polish, Warsaw summer") << polish << summer << "25.07.2024, 09:05:00";
+    // Newer locale data puts a narrow no-break space before PM, so blanks are compared as blanks.
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << pressed << "3/5/24, 2:07:09 PM";
 }
 
 void TestReportParameters::time()
@@ -144,9 +155,43 @@ void TestReportParameters::time()
     QFETCH(QLocale, locale);
     QFETCH(QDateTime, now);
     QFETCH(QString, czas);
-    QCOMPARE(reportTime(now, locale), czas);
+    QCOMPARE(blanksAsSpaces(reportTime(now, locale)), czas);
     // The same text whether asked for alone or as part of the report.
-    QCOMPARE(reportParameter(reportParameters(sheetState(0, 0), now, locale), "czas"), czas);
+    QCOMPARE(reportParameter(reportParameters(sheetState(0, 0), now, locale), "czas"), reportTime(now, locale));
+}
+
+void TestReportParameters::noTimeZone_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // One locale for each long time format there is: the zone stands before the time, after it,
+    // after a comma, in brackets.
+    QSet<QString> formats;
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString format = locale.timeFormat(QLocale::LongFormat);
+        if (!formats.contains(format)) {
+            formats.insert(format);
+            QTest::newRow(qPrintable(locale.name() + QStringLiteral(" ") + format)) << locale;
+        }
+    }
+}
+
+void TestReportParameters::noTimeZone()
+{
+    QFETCH(QLocale, locale);
+    const QDate day(2024, 3, 5);
+    const QTime time(14, 7, 9);
+    const QString utc = reportTime(QDateTime(day, time, Qt::UTC), locale);
+    // The same clock reading in other zones reads the same.
+    QCOMPARE(reportTime(QDateTime(day, time, QTimeZone("Europe/Warsaw")), locale), utc);
+    QCOMPARE(reportTime(QDateTime(day, time, QTimeZone("America/New_York")), locale), utc);
+    QCOMPARE(reportTime(QDateTime(day, time, Qt::OffsetFromUTC, 3 * 3600), locale), utc);
+    // The seconds are there, and nothing that only framed the zone is left behind.
+    QVERIFY(reportTime(QDateTime(day, time.addSecs(1), Qt::UTC), locale) != utc);
+    QCOMPARE(utc, utc.trimmed());
+    QVERIFY2(!utc.endsWith(QLatin1Char(',')) && !utc.contains(QLatin1String("()")) &&
+                 !utc.contains(QLatin1String("[]")) && !utc.contains(QLatin1String("  ")),
+             qPrintable(utc));
 }
 
 void TestReportParameters::fill_data()

@@ -14,8 +14,8 @@ class TestUserData : public QObject
 {
     Q_OBJECT
 private slots:
-    void folderFollowsAppData();
-    void folderWithoutAppData();
+    void folder_data();
+    void folder();
     void freshProfileGivesDefaults();
     void counterIncrementCreatesFile();
     void counterThatIsNotANumber();
@@ -29,18 +29,32 @@ private slots:
     void unreadableRepeatList();
 };
 
-void TestUserData::folderFollowsAppData()
+void TestUserData::folder_data()
 {
-    Sandbox sandbox;
-    QCOMPARE(UserDataFolder(), sandbox.root() + "/QRV/");
-    QCOMPARE(reportTemplatePath(), sandbox.root() + "/QRV/testy.rav");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<bool>("empty");          // otherwise the test's own folder
+    QTest::addColumn<bool>("followsAppData"); // otherwise the user's data location
+    QTest::newRow("APPDATA set") << true << false << true;
+    QTest::newRow("APPDATA unset") << false << false << false;
+    // As scripts/run has it, so that both find the same folder.
+    QTest::newRow("APPDATA empty") << true << true << false;
 }
 
-void TestUserData::folderWithoutAppData()
+void TestUserData::folder()
 {
+    QFETCH(bool, set);
+    QFETCH(bool, empty);
+    QFETCH(bool, followsAppData);
     Sandbox sandbox;
-    qunsetenv("APPDATA");
-    QCOMPARE(UserDataFolder(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/QRV/");
+    if (!set)
+        qunsetenv("APPDATA");
+    else if (empty)
+        qputenv("APPDATA", QByteArray(""));
+    const QString folder =
+        (followsAppData ? sandbox.root() : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
+        "/QRV/";
+    QCOMPARE(UserDataFolder(), folder);
+    QCOMPARE(reportTemplatePath(), folder + "testy.rav");
 }
 
 void TestUserData::freshProfileGivesDefaults()

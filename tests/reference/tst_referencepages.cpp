@@ -4,12 +4,15 @@
 #include "guisupport.h"
 #include "httpsite.h"
 #include "kwerdalapplication.h"
+#include "localaddress.h"
 #include "localonlypage.h"
 #include "picturebutton.h"
+#include "referencepages.h"
 #include "sandbox.h"
 #include "tform1.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -56,6 +59,9 @@ private slots:
     void hoverTexts_data();
     void hoverTexts();
     void straightFromSignToSign();
+    void pageAddress_data();
+    void pageAddress();
+    void pageFromAFolderWithAnOddName();
     void remoteAddressesNotReached();
 
 private:
@@ -262,6 +268,58 @@ void TestReferencePages::straightFromSignToSign()
     // Both buttons of one move: the first is left, then the second entered.
     QTest::mouseMove(find<PictureButton>("AdvSmoothButton9"));
     QTRY_COMPARE(caption->text(), QStringLiteral("Znaki poziome"));
+}
+
+void TestReferencePages::pageAddress_data()
+{
+    // A relative folder is made in the test's own folder, with the page in it.
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("the root") << "/"
+                              << "/obrazki_trelka/zakazu.htm";
+    QTest::newRow("the root written twice") << "//"
+                                            << "/obrazki_trelka/zakazu.htm";
+    QTest::newRow("with a final separator") << "/opt/kwerdal/"
+                                            << "/opt/kwerdal/obrazki_trelka/zakazu.htm";
+    QTest::newRow("with dot segments") << "/opt/stara/../kwerdal/."
+                                       << "/opt/kwerdal/obrazki_trelka/zakazu.htm";
+    QTest::newRow("blanks, #, % and Polish letters") << "zażółć #1 %20 x"
+                                                     << "zażółć #1 %20 x/obrazki_trelka/zakazu.htm";
+    QTest::newRow("a name that looks like an address") << "file:%2F%2Fhost"
+                                                       << "file:%2F%2Fhost/obrazki_trelka/zakazu.htm";
+}
+
+void TestReferencePages::pageAddress()
+{
+    QFETCH(QString, installation);
+    QFETCH(QString, page);
+    const bool real = QDir::isRelativePath(installation);
+    if (real) {
+        installation = m_sandbox->path(installation);
+        page = m_sandbox->path(page);
+        writeBytes(page, htmlWithTitle("<title>Strona</title>"));
+    }
+    const QUrl url = referencePageUrl(installation, QStringLiteral("zakazu.htm"));
+    QVERIFY(LocalOnlyPage::isLocalAddress(url));
+    const QString why = notTheLocalFile(url, page);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    if (real)
+        QVERIFY(QFileInfo(url.toLocalFile()).isFile());
+}
+
+void TestReferencePages::pageFromAFolderWithAnOddName()
+{
+    const QString installation = m_sandbox->path(QStringLiteral("zażółć #1 %20 x"));
+    const QString page = installation + QStringLiteral("/obrazki_trelka/zakazu.htm");
+    // A title of its own, so that the page of the test's folder could not pass for it.
+    writeBytes(page, htmlWithTitle(QByteArray("<title>Zakazu z folderu zażółć</title>")));
+    QVERIFY(QDir::setCurrent(installation));
+    QWebEngineView *view = browser("WebBrowser1");
+    invokeHandler(Form1, "AdvSmoothButton2Click");
+    QCOMPARE(pages()->currentWidget(), Form1->TabSheet8);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Zakazu z folderu zażółć"), kLoad);
+    QCOMPARE(view->url().host(), QString());
+    QCOMPARE(view->url().toLocalFile(), page);
 }
 
 void TestReferencePages::remoteAddressesNotReached()

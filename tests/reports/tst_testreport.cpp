@@ -359,6 +359,9 @@ void TestTestReport::savedReport()
     // The time is taken when the button is pressed.
     const QString czas = parameter("czas");
     QVERIFY2(czas == reportTime(before) || czas == reportTime(after), qPrintable(czas));
+    // In Polish, as a Windows long time reads: no time zone after the seconds.
+    static const QRegularExpression polishTime(QStringLiteral(R"(^\d{1,2}\.\d{2}\.\d{4}, \d{2}:\d{2}:\d{2}$)"));
+    QVERIFY2(polishTime.match(czas).hasMatch(), qPrintable(czas));
     QCOMPARE(report()->parameters().size(), 100);
     compareWithTest(pdfText(file), punktow, wynik);
 

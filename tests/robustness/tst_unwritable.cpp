@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +38,33 @@ QByteArray storedRepeatList()
     for (int n = 0; n < 1500; ++n)
         list += "1300\r\n";
     return list;
+}
+
+constexpr QFile::Permissions kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// The first folder on the way to path that other users may not pass through; empty when none.
+QString closedFolderOnTheWay(const QString &path)
+{
+    for (QDir dir(path);; dir.cdUp()) {
+        if (!QFileInfo(dir.path()).permission(QFile::ExeOther))
+            return dir.path();
+        if (dir.isRoot())
+            return QString();
+    }
+}
+
+// A copy of the program that another user can start. The build may lie in a folder closed to
+// others (a clone in a fresh mktemp -d has mode 0700), where runuser is refused "Permission
+// denied" before the program runs; the copy lies in a folder of its own beside the sandbox. Our
+// libraries are linked statically, so the program needs nothing else from the build.
+QString copyForAnotherUser(const QString &program, const QTemporaryDir &folder)
+{
+    const QString copy = folder.filePath(QFileInfo(program).fileName());
+    if (!QFile::copy(program, copy) || !QFile::setPermissions(copy, kOpenToAll) ||
+        !QFile::setPermissions(folder.path(), kOpenToAll))
+        return QString();
+    return copy;
 }
 
 constexpr int kFileSizeLimit = 4096;
@@ -78,9 +106,7 @@ void TestUnwritable::everyWriteRefused()
 
     Sandbox sandbox;
     // The installation must be readable by the other user too.
-    QVERIFY(QFile::setPermissions(sandbox.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                      QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(sandbox.root(), kOpenToAll));
     writeFixtureInstallation(sandbox);
     writeBytes(sandbox.userFile("statsa.ini"), storedStats());
     writeBytes(sandbox.userFile("repeat-a.txt"), storedRepeatList());
@@ -92,12 +118,18 @@ void TestUnwritable::everyWriteRefused()
     QStringList arguments;
     QTemporaryDir home; // the other user's own home, which it may write
     QVERIFY(home.isValid());
+    QTemporaryDir programFolder;
+    QVERIFY(programFolder.isValid());
     if (how == QLatin1String("folder")) {
         if (root) {
             // Permission bits do not stop root; another user is stopped by them.
             const passwd *nobody = getpwnam("nobody");
             QVERIFY2(nobody, "there is no user nobody to run the program as");
             QCOMPARE(chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            program = copyForAnotherUser(program, programFolder);
+            QVERIFY2(!program.isEmpty(), "cannot copy the program for another user");
+            const QString closed = closedFolderOnTheWay(programFolder.path());
+            QVERIFY2(closed.isEmpty(), qPrintable(closed + " is closed to other users"));
             arguments = {"-u", "nobody", "--", program};
             program = QStringLiteral("runuser");
             environment.insert("HOME", home.path());
