@@ -303,6 +303,8 @@ void TForm1::AdvSmoothButton31Click()
     m_state.pytanie = readLastQuestion(m_state.kategoria);
     TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
     setHandedOver(TabSheet2->numer, m_state.pytanie);
+    // Whatever was still opening is forgotten; Timer8 opens the learning film afresh.
+    filmPlayer->close();
     MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : localFileUrl(m_state.mediaplik));
     if (!TabSheet2->Panel1->isHidden())
         TabSheet2->Timer8->start();

@@ -241,6 +241,8 @@ void TestBrokenInstallation::learning()
 
     breakInstallation(fault);
     runAsEvent([&] { page->numer->setValue(number); });
+    // A film is refused once the player has tried it, after the display itself has ended.
+    QTRY_COMPARE(m_dialogs->shown.size(), error.isEmpty() ? 0 : 1);
     COMPARE_DIALOGS(error.isEmpty() ? QStringList() : QStringList{error});
 
     QPlainTextEdit *memo = onScreen <= 1297 ? page->Memo2 : page->Memo3;

@@ -196,6 +196,8 @@ void TestUnwritable::everyWriteRefused()
 
     const QString statsRefused = "Unable to write to " + sandbox.userFile("statsa.ini") + ".";
     const QString listRefused = "Unable to write to " + sandbox.userFile("repeat-a.txt") + ".";
+    const QString leaveWithoutList =
+        QStringLiteral("Nie można zapisać listy pytań do powtórki. Zamknąć program bez zapisania listy?");
     const struct
     {
         const char *step;
@@ -206,8 +208,8 @@ void TestUnwritable::everyWriteRefused()
         {"question", {}},
         {"end", {statsRefused}}, // the test counted
         {"learning", {}},
-        {"check", {statsRefused}}, // the answer counted
-        {"close", {listRefused}},  // the repeat list saved on the way out
+        {"check", {statsRefused}},                  // the answer counted
+        {"close", {listRefused, leaveWithoutList}}, // the list saved on the way out; the learner stays
         {"statistics", {}},
     };
     for (const auto &e : expected) {
@@ -216,12 +218,16 @@ void TestUnwritable::everyWriteRefused()
         QVERIFY2(!report.contains("missing"), qPrintable(report.value("missing").toString()));
         QCOMPARE(steps[e.step].dialogTexts(), e.dialogs);
         for (const QJsonValue &dialog : report.value("dialogs").toArray()) {
-            QCOMPARE(dialog.toObject().value("title").toString(), QStringLiteral("Kwerdal 2012"));
-            QCOMPARE(dialog.toObject().value("icon").toInt(), kCriticalIcon);
+            // Every error dialog, and the question whether to leave without the list.
+            const bool question = dialog.toObject().value("text").toString() == leaveWithoutList;
+            QCOMPARE(dialog.toObject().value("title").toString(),
+                     question ? QStringLiteral("Kwerdal") : QStringLiteral("Kwerdal 2012"));
+            QCOMPARE(dialog.toObject().value("icon").toInt(), question ? 0 : kCriticalIcon);
         }
     }
     // The program went on: the list was loaded and kept, a test was drawn and shown and ended, the
-    // window stayed open after the failed close, and the statistics page opened after that.
+    // window stayed open after the failed close (the question was not answered Yes), and the
+    // statistics page opened after that.
     QCOMPARE(steps["category"].report.value("repeat").toArray().size(), 1501);
     QVERIFY(steps["draw"].report.value("testtrwa").toBool());
     QVERIFY(steps["question"].report.value("question").toString().startsWith("Pytanie podstawowe "));
