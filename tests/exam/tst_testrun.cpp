@@ -52,6 +52,19 @@ private:
         f->page->Timer1Timer();
     }
 
+    // A test drawn over an installation with films, in the reading time of slot 20, a question
+    // with a film of the given length.
+    void readFilmQuestion(double filmSeconds)
+    {
+        f.reset();
+        f = std::make_unique<ExamFixture>(true, true);
+        writeFixtureFilm(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), filmSeconds);
+        draw();
+        f->state().globalint = 20;
+        f->page->numertest->setValue(f->sheet().pnr[20]);
+        f->page->Timer9Timer();
+    }
+
     std::unique_ptr<ExamFixture> f;
 };
 
@@ -254,16 +267,9 @@ void TestTestRun::specialistQuestionPhases()
 
 void TestTestRun::filmHoldsTheAnsweringTime()
 {
-    f.reset();
-    f = std::make_unique<ExamFixture>(true, true);
     // Long enough that it still plays however slowly this machine opens it.
-    writeFixtureFilm(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), 8);
-    draw();
+    readFilmQuestion(8);
     TestPage *p = f->page;
-    TestSheet &s = f->sheet();
-    f->state().globalint = 20;
-    p->numertest->setValue(s.pnr[20]); // a film question in this installation
-    p->Timer9Timer();
     p->Timer13Timer();
     QVERIFY(!p->Panel2->isHidden());
     QVERIFY(p->ImageTest2->isHidden());
@@ -346,14 +352,8 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     // The clock reaches 00:00 while the film of slot 20 is still opening. The test ends there and
     // then; what the opening would have set off (the film, the answering time, the answer
     // buttons, a report about the film) never comes on the ended test.
-    f.reset();
-    f = std::make_unique<ExamFixture>(true, true);
-    draw();
+    readFilmQuestion(2);
     TestPage *p = f->page;
-    TestSheet &s = f->sheet();
-    f->state().globalint = 20;
-    p->numertest->setValue(s.pnr[20]); // a film question in this installation
-    p->Timer9Timer();
     f->state().min = 0;
     f->state().sec = 1;
     p->zegartimer->start(0); // the last second runs out at the next turn of the event loop
