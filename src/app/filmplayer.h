@@ -22,8 +22,6 @@ class FilmPlayer : public QObject
 public:
     FilmPlayer(QMediaPlayer *player, QObject *parent);
 
-    QMediaPlayer *player() const { return m_player; }
-
     // Stops any film, closes it and forgets an opening under way.
     void close();
 
@@ -33,9 +31,6 @@ public:
     // been closed or given another film.
     void open(const QString &path, QVideoWidget *output, std::function<void()> opened,
               std::function<void()> failed = {});
-
-    // Whether an opening is under way.
-    bool isOpening() const { return m_opening.has_value(); }
 
     // Whether a film is playing right now.
     bool isPlaying() const;
