@@ -57,10 +57,14 @@ void writePhrasings(QTextStream &out, const ContentBank &bank)
     out << QStringLiteral("Phrasing balance (first %1 words of a basic question, phrasings of %2 or more lines)\n")
                .arg(kPhrasingWords)
                .arg(kCommonPhrasingLines);
-    out << QStringLiteral("  %1 phrasings hold %2 lines\n")
+    out << QStringLiteral("  %1 phrasings hold %2 of %3 lines (%4)\n")
                .arg(groups.size())
-               .arg(ofWhole(commonLines, bank.basic.size()));
-    out << QStringLiteral("  TAK or NIE above 60 %: %1 phrasings, %2 lines\n").arg(unbalanced).arg(unbalancedLines);
+               .arg(commonLines)
+               .arg(bank.basic.size())
+               .arg(percent(commonLines, bank.basic.size()));
+    out << QStringLiteral("  TAK or NIE above 60 % (marked !): %1 phrasings, %2 lines\n")
+               .arg(unbalanced)
+               .arg(unbalancedLines);
     for (const PhrasingGroup &g : groups)
         out << QStringLiteral("  %1 \"%2\": %3 lines, TAK %4\n")
                    .arg(g.unbalanced() ? QStringLiteral("!") : QStringLiteral(" "), g.phrasing)
