@@ -2,8 +2,11 @@
 //   kwerdal-bank split       each line of standard input, cut as the program cuts bank lines,
 //                            printed as a JSON array of its fields
 //   kwerdal-bank check DIR   the bank files in DIR, one line a problem; exit 1 when there is any
+//   kwerdal-bank measure DIR how guessable the questions in DIR are, as a report
 
 #include "bankcheck.h"
+#include "kwerdalerror.h"
+#include "measurereport.h"
 #include "split.h"
 #include "textfile.h"
 
@@ -19,7 +22,8 @@ namespace {
 int usage()
 {
     std::fputs("usage: kwerdal-bank split < lines\n"
-               "       kwerdal-bank check DIR\n",
+               "       kwerdal-bank check DIR\n"
+               "       kwerdal-bank measure DIR\n",
                stderr);
     return 2;
 }
@@ -52,6 +56,22 @@ int check(const QString &dir)
     return problems.isEmpty() ? 0 : 1;
 }
 
+int measure(const QString &dir)
+{
+    QString report;
+    try {
+        report = measureReport(dir);
+    } catch (const KwerdalError &e) {
+        std::fprintf(stderr, "kwerdal-bank: %s\n", e.what());
+        return 1;
+    }
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    out.write(report.toUtf8());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,5 +82,7 @@ int main(int argc, char *argv[])
         return splitLinesOfInput();
     if (args.size() == 3 && args.at(1) == QLatin1String("check"))
         return check(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("measure"))
+        return measure(args.at(2));
     return usage();
 }
