@@ -72,6 +72,11 @@ bool PrivateXServer::start(QString *error)
     }
     qputenv("DISPLAY", ':' + number.trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Mesa's software renderer without its LLVM code generator: the generated code registers its
+    // unwind tables under the unwinder's lock, which AddressSanitizer, unwinding in full at every
+    // allocation, takes again, and the process hangs (seen with ./scripts/test --sanitize).
+    if (qEnvironmentVariableIsEmpty("GALLIUM_DRIVER"))
+        qputenv("GALLIUM_DRIVER", "softpipe");
     return true;
 }
 
