@@ -3,7 +3,7 @@
 // commonest offences. Each page is one self-contained HTML file; its pictures are drawn here.
 
 #include "content.h"
-#include "scenes.h"
+#include "kit/scenes.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // Road markings and light signals. The codes of the lines follow the regulation's groups (P-1 for
 // every broken single line); the variants by width are not worth a learner's time.
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 namespace {
 

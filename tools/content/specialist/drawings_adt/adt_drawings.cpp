@@ -5,10 +5,10 @@
 // vehicles — motorcycle, bus, tractor with trailers — are drawn by parametrised functions so that a
 // rider, a passenger or a load can be added without a new drawing.
 
-#include "special_drawings.h"
+#include "specialist/drawings_adt/adt_drawings.h"
 
-#include "scenes.h"
-#include "signs_catalogue.h"
+#include "kit/scenes.h"
+#include "signs/signs_catalogue.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // Direction and place signs, supplementary signs, plates and the additional signs before railway
 // crossings. Only the ones a learner meets on every drive or at every railway crossing.
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 namespace {
 

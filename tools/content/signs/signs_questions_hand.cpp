@@ -2,7 +2,7 @@
 // say what a sign means, but not that B-25 still lets you pass a cyclist or that a red light with
 // a yellow one still means "stop".
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 const QList<SignQuestionRow> &handWrittenSignQuestions()
 {

@@ -1,6 +1,6 @@
-#include "scenes.h"
+#include "kit/scenes.h"
 
-#include "signs_catalogue.h"
+#include "signs/signs_catalogue.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "signs_catalogue.h"
+#include "signs/signs_catalogue.h"
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 #include <QHash>
 #include <QLinearGradient>

@@ -4,7 +4,7 @@
 // claimed, so a page stays true for every version a test centre may use.
 
 #include "content.h"
-#include "special_drawings.h"
+#include "specialist/drawings_adt/adt_drawings.h"
 
 #include <QPainter>
 

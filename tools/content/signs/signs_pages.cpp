@@ -2,8 +2,8 @@
 // what it means, all taken from the catalogue so that the pages and the questions never disagree.
 
 #include "content.h"
-#include "signs_catalogue.h"
-#include "signs_internal.h"
+#include "signs/signs_catalogue.h"
+#include "signs/signs_internal.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 // road markings (white on a square of asphalt, the driver coming from the bottom) and the heads of
 // light signals. Also the extents the stacking of signs on one post needs.
 
-#include "signs_draw_common.h"
-#include "signs_internal.h"
+#include "kit/sign_shapes.h"
+#include "signs/signs_internal.h"
 
 #include <QPainter>
 #include <QPolygonF>

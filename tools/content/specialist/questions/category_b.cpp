@@ -4,7 +4,7 @@
 // its topic so that a test takes its car questions from many areas.
 
 #include "content.h"
-#include "special_bc_drawings.h"
+#include "specialist/drawings_bc/bc_drawings.h"
 
 namespace {
 

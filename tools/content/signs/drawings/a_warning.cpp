@@ -1,7 +1,7 @@
 // Warning signs: a yellow triangle with a red rim and a black pictogram; A-7 alone points down.
 
-#include "signs_draw_common.h"
-#include "signs_internal.h"
+#include "kit/sign_shapes.h"
+#include "signs/signs_internal.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "signs_draw_common.h"
+#include "kit/sign_shapes.h"
 
 #include <QFont>
 #include <QFontMetricsF>

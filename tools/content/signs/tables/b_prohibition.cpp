@@ -1,7 +1,7 @@
 // The prohibition signs. Families group the signs whose bans overlap: a lorry is banned by B-3
 // and by B-5, a stopping ban contains a parking ban, B-42 ends what B-27 and B-34 end.
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 namespace {
 

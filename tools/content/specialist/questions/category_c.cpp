@@ -4,7 +4,7 @@
 // dangerous goods plates and economical driving.
 
 #include "content.h"
-#include "special_bc_drawings.h"
+#include "specialist/drawings_bc/bc_drawings.h"
 
 namespace {
 

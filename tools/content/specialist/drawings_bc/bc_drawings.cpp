@@ -1,7 +1,7 @@
-#include "special_bc_drawings.h"
+#include "specialist/drawings_bc/bc_drawings.h"
 
-#include "scenes.h"
-#include "signs_catalogue.h"
+#include "kit/scenes.h"
+#include "signs/signs_catalogue.h"
 
 #include <QFont>
 #include <QLinearGradient>

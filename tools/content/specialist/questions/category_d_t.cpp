@@ -1,9 +1,9 @@
 // Categories D and T: the specialist questions for bus drivers and for drivers of agricultural
-// tractors. Each row names the scene drawn for it in special_drawings.cpp; the right answer is
+// tractors. Each row names the scene drawn for it in specialist/drawings_adt/; the right answer is
 // written first and placed by the generator.
 
 #include "content.h"
-#include "special_drawings.h"
+#include "specialist/drawings_adt/adt_drawings.h"
 
 namespace {
 

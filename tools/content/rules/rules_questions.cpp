@@ -5,7 +5,7 @@
 // worked out from the table, never typed in by hand.
 
 #include "content.h"
-#include "scenes.h"
+#include "kit/scenes.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // The warning signs. Meanings are written as the learner should remember them, not copied from
 // the regulation; a sign is here only when its code, name and meaning are beyond doubt.
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 namespace {
 

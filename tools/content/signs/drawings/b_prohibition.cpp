@@ -1,8 +1,8 @@
 // Prohibition signs: a white disc in a red ring with a black pictogram, the parking bans on blue,
 // the end-of signs grey with black stripes, B-20 as the red octagon and the zones as boards.
 
-#include "signs_draw_common.h"
-#include "signs_internal.h"
+#include "kit/sign_shapes.h"
+#include "signs/signs_internal.h"
 
 #include <QPainter>
 #include <QPolygonF>

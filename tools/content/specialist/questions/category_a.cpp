@@ -1,8 +1,8 @@
 // Category A: the specialist questions for riders of motorcycles. Each row names the scene drawn for
-// it in special_drawings.cpp; the right answer is written first and placed by the generator.
+// it in specialist/drawings_adt/; the right answer is written first and placed by the generator.
 
 #include "content.h"
-#include "special_drawings.h"
+#include "specialist/drawings_adt/adt_drawings.h"
 
 namespace {
 

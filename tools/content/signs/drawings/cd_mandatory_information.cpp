@@ -1,8 +1,8 @@
 // Mandatory signs (white on a blue disc) and information signs (blue boards, D-1 as the yellow
 // diamond, the built-up area on white). An "end of" sign is its start sign with a red bar.
 
-#include "signs_draw_common.h"
-#include "signs_internal.h"
+#include "kit/sign_shapes.h"
+#include "signs/signs_internal.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -5,8 +5,8 @@
 // follow.
 
 #include "content.h"
-#include "signs_catalogue.h"
-#include "signs_internal.h"
+#include "signs/signs_catalogue.h"
+#include "signs/signs_internal.h"
 
 #include <QLinearGradient>
 #include <QPainter>

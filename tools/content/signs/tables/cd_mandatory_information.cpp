@@ -2,7 +2,7 @@
 // form one family: "straight or right" and "straight only" are too close to ask one against the
 // other with a bare yes or no.
 
-#include "signs_internal.h"
+#include "signs/signs_internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the extra columns the question generator and the reference pages use, and the drawing entry
 // points of the groups.
 
-#include "signs_catalogue.h"
+#include "signs/signs_catalogue.h"
 
 #include <QList>
 #include <QSizeF>
