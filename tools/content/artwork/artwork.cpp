@@ -4,6 +4,7 @@
 // that the windows look like one program.
 
 #include "content.h"
+#include "kit/paint.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,38 +32,15 @@ const QColor kInk(30, 40, 56);
 // The splash window is cut to the picture's shape by this colour; it appears nowhere else.
 const QColor kSplashKey(0, 176, 80);
 
-QFont sans(qreal px, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qMax(1, qRound(px)));
-    f.setBold(bold);
-    return f;
-}
-
-void text(QPainter &p, const QRectF &r, const QString &s, qreal px, const QColor &c, int flags = Qt::AlignCenter,
-          bool bold = false)
-{
-    p.save();
-    p.setFont(sans(px, bold));
-    p.setPen(c);
-    p.drawText(r, flags, s);
-    p.restore();
-}
+using kit::text;
+using kit::verticalGradient;
 
 // The largest pixel size (down to 6) at which `s` fits into `width`.
 qreal fitting(const QString &s, qreal width, qreal px, bool bold)
 {
-    while (px > 6 && QFontMetricsF(sans(px, bold)).horizontalAdvance(s) > width)
+    while (px > 6 && QFontMetricsF(kit::sansPixels(px, bold)).horizontalAdvance(s) > width)
         px -= 1;
     return px;
-}
-
-void verticalGradient(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(r, g);
 }
 
 // A traffic light: a dark rounded body with three lamps, all lit softly (`lit` < 0) or one lit.
@@ -131,7 +109,7 @@ void logo(QPainter &p, const QRectF &r, const QColor &word = kDeep)
     const QString name = QStringLiteral("Kwerdal");
     const qreal px = fitting(name, wordBox.width(), h * 0.5, true);
     text(p, wordBox, name, px, word, Qt::AlignLeft | Qt::AlignVCenter, true);
-    const qreal wordWidth = QFontMetricsF(sans(px, true)).horizontalAdvance(name);
+    const qreal wordWidth = QFontMetricsF(kit::sansPixels(px, true)).horizontalAdvance(name);
     roadBand(p, QRectF(wordBox.left(), r.top() + h * 0.74, wordWidth, h * 0.12));
     p.restore();
 }

@@ -1,4 +1,5 @@
 #include "kit/scenes.h"
+#include "kit/paint.h"
 
 #include "signs/signs_catalogue.h"
 
@@ -24,13 +25,7 @@ const QPointF kCentre(240, 180);
 constexpr double kLane = 34;     // one lane from above, in pixels
 constexpr double kPavement = 14; // pavement next to the road from above
 
-QFont sansFont(double pointSize, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
-}
+using kit::sansPoints;
 
 QColor glassColour()
 {
@@ -394,7 +389,7 @@ void drawVehicleTop(QPainter &p, Vehicle v, const QPointF &centre, double headin
         p.setPen(QPen(QColor(20, 20, 20), 1));
         p.setBrush(QColor(255, 255, 255, 235));
         p.drawEllipse(c, 8.5, 8.5);
-        p.setFont(sansFont(8.5, true));
+        p.setFont(sansPoints(8.5, true));
         p.drawText(QRectF(c.x() - 9, c.y() - 9, 18, 18), Qt::AlignCenter, look.label);
     }
     p.restore();
@@ -505,7 +500,7 @@ void drawZebra(QPainter &p, const QPointF &centre, double heading, double roadWi
 void drawCaption(QPainter &p, const QPointF &centre, const QString &text, double pointSize)
 {
     p.save();
-    const QFont f = sansFont(pointSize, true);
+    const QFont f = sansPoints(pointSize, true);
     p.setFont(f);
     const QRectF box = p.fontMetrics().boundingRect(text).adjusted(-5, -2, 5, 2);
     const QRectF at(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
@@ -703,7 +698,7 @@ void drawOfficer(QPainter &p, const QRectF &rect, OfficerPose pose)
     p.drawRect(QRectF(cx - halfTorso + 0.15 * u, top + 9.4 * u, 2 * halfTorso - 0.3 * u, 0.55 * u));
     if (!side) {
         p.setPen(QColor(25, 35, 80));
-        QFont f = sansFont(8, true);
+        QFont f = sansPoints(8, true);
         f.setPixelSize(qMax(3, int(back ? 0.85 * u : 0.6 * u)));
         p.setFont(f);
         const QRectF label = back ? QRectF(cx - halfTorso, top + 5.3 * u, 2 * halfTorso, 1.6 * u)

@@ -1,5 +1,7 @@
 #include "kit/sign_shapes.h"
 
+#include "kit/paint.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -151,9 +153,7 @@ void text(QPainter &p, QPointF centre, const QString &s, double height, const QC
           bool bold)
 {
     // Glyphs become a path so that they scale with the sign exactly, at any size, without hinting.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    font.setBold(bold);
+    const QFont font = kit::sansPixels(100, bold);
     QPainterPath path;
     path.addText(0, 0, font, s);
     const QRectF bounds = path.boundingRect();

@@ -5,6 +5,7 @@
 // worked out from the table, never typed in by hand.
 
 #include "content.h"
+#include "kit/paint.h"
 #include "kit/scenes.h"
 
 #include <QFont>
@@ -27,13 +28,7 @@ const QColor kWhite(240, 240, 240);
 const QColor kGrey(120, 120, 130);
 const QColor kPurple(140, 70, 160);
 
-QFont sans(double pointSize, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
-}
+using kit::sansPoints;
 
 // Where the questions of one group go.
 struct Out
@@ -2207,7 +2202,7 @@ void motorwayQuestions(const Out &out)
                         p.setBrush(QColor(20, 20, 24, 230));
                         p.drawRoundedRect(QRectF(14, 300, 120, 44), 8, 8);
                         p.setPen(QColor(120, 230, 255));
-                        p.setFont(sans(17, true));
+                        p.setFont(sansPoints(17, true));
                         p.drawText(QRectF(14, 300, 120, 44), Qt::AlignCenter, QStringLiteral("%1 km/h").arg(speed));
                     });
         const bool enough = metres * 2 >= speed;
@@ -2734,7 +2729,7 @@ void breathalyser(QPainter &p, const QString &reading)
     p.setBrush(QColor(150, 180, 140));
     p.drawRoundedRect(QRectF(160, 120, 160, 80), 6, 6);
     p.setPen(QColor(20, 30, 20));
-    p.setFont(sans(reading.size() > 7 ? 20 : 28, true));
+    p.setFont(sansPoints(reading.size() > 7 ? 20 : 28, true));
     p.drawText(QRectF(160, 120, 160, 80), Qt::AlignCenter, reading);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 160, 70));
@@ -2993,7 +2988,7 @@ void accidentQuestions(const Out &out)
         p.setBrush(QColor(240, 245, 250));
         p.drawRect(QRectF(182, 60, 116, 236));
         p.setPen(QColor(20, 20, 20));
-        p.setFont(sans(30, true));
+        p.setFont(sansPoints(30, true));
         p.drawText(QRectF(182, 70, 116, 60), Qt::AlignCenter, QStringLiteral("112"));
         p.setPen(Qt::NoPen);
         for (int r = 0; r < 4; ++r)
@@ -3021,7 +3016,7 @@ void accidentQuestions(const Out &out)
         bolt << QPointF(244, 130) << QPointF(230, 166) << QPointF(250, 166) << QPointF(236, 200);
         p.drawPolyline(bolt);
         p.setPen(Qt::white);
-        p.setFont(sans(20, true));
+        p.setFont(sansPoints(20, true));
         p.drawText(QRectF(140, 236, 200, 40), Qt::AlignCenter, QStringLiteral("AED"));
     });
 
@@ -3395,7 +3390,7 @@ void vehicleQuestions(const Out &out)
         p.setPen(QPen(QColor(30, 90, 170), 3));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(320, 250), 38, 38);
-        p.setFont(sans(11, true));
+        p.setFont(sansPoints(11, true));
         p.setPen(QColor(30, 90, 170));
         p.drawText(QRectF(282, 236, 76, 28), Qt::AlignCenter, QStringLiteral("SKP"));
     });
@@ -3425,7 +3420,7 @@ void documentsQuestions(const Out &out)
         p.setBrush(card);
         p.drawRoundedRect(QRectF(70, 80, 340, 214), 16, 16);
         p.setPen(QColor(60, 40, 60));
-        p.setFont(sans(16, true));
+        p.setFont(sansPoints(16, true));
         p.drawText(QRectF(180, 92, 220, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PRAWO JAZDY"));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 190, 200));
@@ -3437,7 +3432,7 @@ void documentsQuestions(const Out &out)
         for (int i = 0; i < 5; ++i)
             p.drawLine(QPointF(185, 140 + i * 22), QPointF(380 - (i % 2) * 40, 140 + i * 22));
         p.setPen(QColor(60, 40, 60));
-        p.setFont(sans(26, true));
+        p.setFont(sansPoints(26, true));
         p.drawText(QRectF(330, 230, 60, 50), Qt::AlignCenter, QStringLiteral("B"));
     });
     const Media points = picture(media, QStringLiteral("punkty_karne"), [](QPainter &p) {
@@ -3449,7 +3444,7 @@ void documentsQuestions(const Out &out)
             p.drawEllipse(c, 18, 18);
         }
         p.setPen(QColor(40, 40, 40));
-        p.setFont(sans(16, true));
+        p.setFont(sansPoints(16, true));
         p.drawText(QRectF(0, 270, 480, 50), Qt::AlignCenter, QStringLiteral("punkty karne"));
     });
 
@@ -3548,7 +3543,7 @@ void interior(QPainter &p, bool front, bool rearFacing, int airbag)
         p.setBrush(QColor(15, 15, 15));
         p.drawRoundedRect(lampBox, 5, 5);
         p.setPen(airbag == 1 ? QColor(255, 170, 40) : QColor(255, 80, 60));
-        p.setFont(sans(8, true));
+        p.setFont(sansPoints(8, true));
         p.drawText(lampBox, Qt::AlignCenter,
                    airbag == 1 ? QStringLiteral("AIRBAG\nOFF") : QStringLiteral("AIRBAG\nON"));
     }
@@ -3733,7 +3728,7 @@ void ecoQuestions(const Out &out)
             p.setPen(QPen(QColor(255, 80, 40), 5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(c, c + QPointF(std::cos(needle), -std::sin(needle)) * 86);
             p.setPen(QColor(220, 220, 225));
-            p.setFont(sans(11, true));
+            p.setFont(sansPoints(11, true));
             p.drawText(QRectF(c.x() - 60, c.y() + 36, 120, 24), Qt::AlignCenter,
                        g == 0 ? QStringLiteral("obr/min") : QStringLiteral("km/h"));
         }

@@ -6,6 +6,7 @@
 // rider, a passenger or a load can be added without a new drawing.
 
 #include "specialist/drawings_adt/adt_drawings.h"
+#include "kit/paint.h"
 
 #include "kit/scenes.h"
 #include "signs/signs_catalogue.h"
@@ -37,10 +38,7 @@ void designFrame(QPainter &p, const QSize &s)
 
 QFont font(double px, bool bold = false)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qMax(1, int(px)));
-    f.setBold(bold);
-    return f;
+    return kit::sansPixels(px, bold, kit::PixelRounding::Down);
 }
 
 const QColor kAsphalt(92, 96, 102);

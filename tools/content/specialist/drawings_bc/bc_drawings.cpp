@@ -1,4 +1,5 @@
 #include "specialist/drawings_bc/bc_drawings.h"
+#include "kit/paint.h"
 
 #include "kit/scenes.h"
 #include "signs/signs_catalogue.h"
@@ -42,22 +43,13 @@ const QColor kTyre(30, 30, 32);
 const QColor kCab(40, 92, 162);
 const QColor kBox(236, 236, 230);
 
-QFont font(qreal px, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qMax(1, qRound(px)));
-    f.setBold(bold);
-    return f;
-}
+using kit::sansPixels;
 
+// Every caption of these pictures wraps at the edge of its box.
 void text(QPainter &p, const QRectF &r, const QString &s, qreal px, const QColor &c, int flags = Qt::AlignCenter,
           bool bold = false)
 {
-    p.save();
-    p.setFont(font(px, bold));
-    p.setPen(c);
-    p.drawText(r, flags | Qt::TextWordWrap, s);
-    p.restore();
+    kit::text(p, r, s, px, c, flags | Qt::TextWordWrap, bold);
 }
 
 // A small white label with a thin frame, for numbers and names that a picture must show.
@@ -65,7 +57,7 @@ void tag(QPainter &p, const QPointF &centre, const QString &s, qreal px = 14, co
          const QColor &fg = kInk)
 {
     p.save();
-    p.setFont(font(px, true));
+    p.setFont(sansPixels(px, true));
     const QFontMetricsF fm(p.font());
     const qreal w = fm.horizontalAdvance(s) + px;
     const qreal h = fm.height() + px * 0.35;
@@ -126,10 +118,7 @@ void dimension(QPainter &p, const QPointF &a, const QPointF &b, const QString &l
 
 void sky(QPainter &p, const QRectF &r, const QColor &top = kSkyTop, const QColor &bottom = kSkyBottom)
 {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(r, g);
+    kit::verticalGradient(p, r, top, bottom);
 }
 
 void cloud(QPainter &p, const QPointF &c, qreal s)
@@ -1490,7 +1479,7 @@ void paperSheet(QPainter &p, const QRectF &r, const QString &title, qreal angle 
     // the title shrinks until it fits the sheet
     qreal px = 15;
     while (px > 7) {
-        const QFontMetricsF fm(font(px, true));
+        const QFontMetricsF fm(sansPixels(px, true));
         if (fm.horizontalAdvance(title) <= local.width() - 16)
             break;
         px -= 1;
