@@ -4,11 +4,9 @@
 
 #include "content.h"
 #include "kit/scenes.h"
+#include "rules/speed_limits.h"
 
 #include <QPainter>
-
-// Defined with the speed questions, so that the page and the questions share one table.
-QList<QStringList> speedLimitTable();
 
 namespace {
 
