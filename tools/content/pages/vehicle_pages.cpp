@@ -4,7 +4,7 @@
 // claimed, so a page stays true for every version a test centre may use.
 
 #include "content.h"
-#include "specialist/drawings_adt/adt_drawings.h"
+#include "pages/vehicle_drawings.h"
 
 #include <QPainter>
 
@@ -42,24 +42,24 @@ struct ExamCarPage
 {
     const char *file;
     const char *image;
-    specialdraw::ExamCar car;
+    vehicledraw::ExamCar car;
     const char *name;
     const char *about; // a sentence about the car itself
 };
 
 const ExamCarPage kCars[] = {
-    {"yaris.htm", "pojazdy/yaris.png", specialdraw::ExamCar::Yaris, "Toyota Yaris",
+    {"yaris.htm", "pojazdy/yaris.png", vehicledraw::ExamCar::Yaris, "Toyota Yaris",
      "Toyota Yaris to niewielki hatchback (segment B) z napędem na przednie koła, od lat używany jako samochód "
      "egzaminacyjny."},
-    {"clio.htm", "pojazdy/clio.png", specialdraw::ExamCar::Clio, "Renault Clio",
+    {"clio.htm", "pojazdy/clio.png", vehicledraw::ExamCar::Clio, "Renault Clio",
      "Renault Clio to niewielki hatchback (segment B) z napędem na przednie koła, od lat używany jako samochód "
      "egzaminacyjny."},
-    {"grandepunto.htm", "pojazdy/grandepunto.png", specialdraw::ExamCar::GrandePunto, "Fiat Grande Punto",
+    {"grandepunto.htm", "pojazdy/grandepunto.png", vehicledraw::ExamCar::GrandePunto, "Fiat Grande Punto",
      "Fiat Grande Punto to niewielki hatchback (segment B) z napędem na przednie koła, używany jako samochód "
      "egzaminacyjny."},
-    {"micra.htm", "pojazdy/micra.png", specialdraw::ExamCar::Micra, "Nissan Micra",
+    {"micra.htm", "pojazdy/micra.png", vehicledraw::ExamCar::Micra, "Nissan Micra",
      "Nissan Micra to mały hatchback z napędem na przednie koła, używany jako samochód egzaminacyjny."},
-    {"fabia.htm", "pojazdy/fabia.png", specialdraw::ExamCar::Fabia, "Skoda Fabia",
+    {"fabia.htm", "pojazdy/fabia.png", vehicledraw::ExamCar::Fabia, "Skoda Fabia",
      "Skoda Fabia to niewielki hatchback (segment B) z napędem na przednie koła, od lat używany jako samochód "
      "egzaminacyjny."},
 };
@@ -257,7 +257,7 @@ QString tellTalePage(MediaRegistry &media)
         const QString name = QString::fromUtf8(row.name);
         const QString path =
             media.artwork(QStringLiteral("kontrolki/%1.png").arg(name), QSize(64, 64),
-                          [name](QPainter &p, const QSize &s) { specialdraw::drawTellTale(p, s, name); });
+                          [name](QPainter &p, const QSize &s) { vehicledraw::drawTellTale(p, s, name); });
         b += QStringLiteral("<tr><td class=\"icon\"><img src=\"%1\" width=\"64\" height=\"64\" alt=\"%2\"></td>"
                             "<td><b>%2</b><br><span class=\"%3\">%4</span></td><td>%5</td><td>%6</td></tr>\n")
                  .arg(path, QString::fromUtf8(row.title), QString::fromUtf8(row.colourClass),
@@ -275,10 +275,10 @@ QString tellTalePage(MediaRegistry &media)
 void vehiclePages(ContentParts &parts, MediaRegistry &media)
 {
     for (const ExamCarPage &c : kCars) {
-        const specialdraw::ExamCar car = c.car;
+        const vehicledraw::ExamCar car = c.car;
         const QString image =
             media.artwork(QString::fromUtf8(c.image), QSize(400, 200),
-                          [car](QPainter &p, const QSize &s) { specialdraw::drawExamCar(p, s, car); });
+                          [car](QPainter &p, const QSize &s) { vehicledraw::drawExamCar(p, s, car); });
         parts.pages << PageFile{QString::fromUtf8(c.file), carPage(c, image)};
     }
     parts.pages << PageFile{QStringLiteral("kontrolki.htm"), tellTalePage(media)};

@@ -22,19 +22,6 @@ namespace specialdraw {
 
 using namespace detail;
 
-void drawExamCar(QPainter &painter, const QSize &size, ExamCar car)
-{
-    drawExamCarImpl(painter, size, car);
-}
-
-void drawTellTale(QPainter &painter, const QSize &size, const QString &name)
-{
-    painter.save();
-    painter.scale(size.width() / 64.0, size.height() / 64.0);
-    tellTale(painter, name);
-    painter.restore();
-}
-
 MediaRegistry::Drawing scene(const QString &key)
 {
     // the table is filled on first use, when every part of the generator has been set up

@@ -8,9 +8,9 @@
 class QPainter;
 
 // The drawings of the category A, D and T questions (motorcycles and their riders, buses, tractors
-// with trailers and the road situations they meet) and of the exam-car and warning-light pages.
-// The question parts name a picture by a short key; the drawing behind each key lives here so
-// that the same scene can serve several questions and stay drawn the same way.
+// with trailers and the road situations they meet). The question parts name a picture by a short
+// key; the drawing behind each key lives here so that the same scene can serve several questions
+// and stay drawn the same way.
 namespace specialdraw {
 
 // The 480×360 question picture called `key`, or an empty function when no such scene exists.
@@ -36,15 +36,5 @@ Media scenePicture(MediaRegistry &media, const QString &key);
 // that the letters come out even. A row whose scene is unknown is left out with a message on
 // standard error, so the shortage shows in the generator's report.
 void appendRows(QList<ChoiceQuestion> &bank, MediaRegistry &media, const QuestionRow *rows, int count);
-
-// The exam cars of the reference pages: a side view each, told apart by outline and colour.
-enum class ExamCar { Yaris, Clio, GrandePunto, Micra, Fabia };
-void drawExamCar(QPainter &painter, const QSize &size, ExamCar car);
-
-// A dashboard warning or indicator symbol on a dark round-cornered tile, in the colour the
-// dashboard would show it: "olej", "akumulator", "hamulec", "temperatura", "silnik", "abs",
-// "poduszka", "pasy", "paliwo", "mijania", "drogowe", "przeciwmgielne_przod", "przeciwmgielne_tyl",
-// "kierunkowskazy", "awaryjne", "drzwi", "swiece" or "esp"; any other name leaves the tile empty.
-void drawTellTale(QPainter &painter, const QSize &size, const QString &name);
 
 } // namespace specialdraw

@@ -267,9 +267,4 @@ void addMotorcycleScenes3();
 void addBusScenes();
 void addTractorScenes();
 
-// ---------------------------------------------------------------- the reference pages' drawings
-
-void drawExamCarImpl(QPainter &p, const QSize &size, ExamCar car);
-void tellTale(QPainter &p, const QString &name);
-
 } // namespace specialdraw::detail

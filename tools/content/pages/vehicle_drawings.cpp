@@ -1,23 +1,22 @@
-// The exam cars of the reference pages and the dashboard warning lights.
+// The drawings of the exam-car and warning-light pages: the exam cars from the side and the
+// dashboard warning lights.
 
-#include "specialist/drawings_adt/adt_kit.h"
+#include "pages/vehicle_drawings.h"
 
-#include <QFont>
-#include <QLinearGradient>
-#include <QMap>
+#include "kit/paint.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRadialGradient>
-#include <QtMath>
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 
-namespace specialdraw::detail {
+namespace vehicledraw {
 
 namespace {
+
+// The blue of the learner sign on the roof, the same as that of the signs in the A/D/T scenes.
+const QColor kSignBlue(20, 80, 170);
 
 // ---------------------------------------------------------------- exam cars
 
@@ -73,8 +72,6 @@ void lampShape(QPainter &p, QPointF c, double r, bool facingLeft)
     lamp.closeSubpath();
     p.drawPath(lamp);
 }
-
-} // namespace
 
 void drawExamCarImpl(QPainter &p, const QSize &size, ExamCar car)
 {
@@ -157,7 +154,7 @@ void drawExamCarImpl(QPainter &p, const QSize &size, ExamCar car)
     p.setBrush(kSignBlue);
     p.drawRect(QRectF(lx - 15, c.roofY - 38, 30, 28));
     p.setPen(Qt::white);
-    p.setFont(font(22, true));
+    p.setFont(kit::sansPixels(22, true, kit::PixelRounding::Down));
     p.drawText(QRectF(lx - 15, c.roofY - 38, 30, 28), Qt::AlignCenter, QStringLiteral("L"));
     p.restore();
 }
@@ -205,7 +202,7 @@ void tellTale(QPainter &p, const QString &name)
         p.drawArc(QRectF(8, 8, 48, 48), 125 * 16, 110 * 16);
         p.drawArc(QRectF(8, 8, 48, 48), -55 * 16, 110 * 16);
         p.setPen(abs ? kTellAmber : kTellRed);
-        p.setFont(font(abs ? 11 : 20, true));
+        p.setFont(kit::sansPixels(abs ? 11 : 20, true, kit::PixelRounding::Down));
         p.drawText(QRectF(17, 17, 30, 30), Qt::AlignCenter, abs ? QStringLiteral("ABS") : QStringLiteral("!"));
     } else if (name == QLatin1String("temperatura")) {
         pen(kTellRed);
@@ -345,4 +342,19 @@ void tellTale(QPainter &p, const QString &name)
     }
 }
 
-} // namespace specialdraw::detail
+} // namespace
+
+void drawExamCar(QPainter &painter, const QSize &size, ExamCar car)
+{
+    drawExamCarImpl(painter, size, car);
+}
+
+void drawTellTale(QPainter &painter, const QSize &size, const QString &name)
+{
+    painter.save();
+    painter.scale(size.width() / 64.0, size.height() / 64.0);
+    tellTale(painter, name);
+    painter.restore();
+}
+
+} // namespace vehicledraw
