@@ -1,4 +1,5 @@
-// The scenes of the category A questions, second half.
+// The scenes of the category A questions: road surfaces, tyres and upkeep, mirrors and blind spots,
+// distances, and riding among other traffic.
 
 #include "specialist/drawings_adt/adt_kit.h"
 

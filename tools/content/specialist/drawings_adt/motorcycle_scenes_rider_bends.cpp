@@ -1,4 +1,5 @@
-// The scenes of the category A questions, first half.
+// The scenes of the category A questions: licence categories, roads, rider and passenger, kit,
+// lights, controls, braking and bends.
 
 #include "specialist/drawings_adt/adt_kit.h"
 
