@@ -181,6 +181,26 @@ QPainterPath polyline(std::initializer_list<QPointF> points)
     return path;
 }
 
+void box(QPainter &p, const QRectF &r, const QColor &c, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    fill(p, path, c);
+}
+
+void poly(QPainter &p, std::initializer_list<QPointF> pts, const QColor &c)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(pts));
+    path.closeSubpath();
+    fill(p, path, c);
+}
+
+QPainterPath mirrored(const QPainterPath &path)
+{
+    return QTransform(-1, 0, 0, 1, 100, 0).map(path);
+}
+
 void arrow(QPainter &p, const QPainterPath &shaft, double width, const QColor &colour, double headLength,
            double headWidth)
 {

@@ -41,6 +41,12 @@ void arrow(QPainter &p, const QPainterPath &shaft, double width, const QColor &c
 void arrow(QPainter &p, QPointF from, QPointF to, double width, const QColor &colour, double headLength = -1,
            double headWidth = -1);
 QPainterPath polyline(std::initializer_list<QPointF> points);
+// A filled rectangle, its corners rounded by `radius`.
+void box(QPainter &p, const QRectF &r, const QColor &c, double radius = 0);
+// A filled closed polygon through `pts`.
+void poly(QPainter &p, std::initializer_list<QPointF> pts, const QColor &c);
+// `path` reflected left to right within the 100-unit box.
+QPainterPath mirrored(const QPainterPath &path);
 
 // Sign faces.
 void warningTriangle(QPainter &p, bool pointDown = false);

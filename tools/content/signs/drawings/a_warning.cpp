@@ -15,11 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QPainterPath mirrored(const QPainterPath &path)
-{
-    return QTransform(-1, 0, 0, 1, 100, 0).map(path);
-}
-
 QPainterPath curveRight()
 {
     QPainterPath path(QPointF(44, 84));

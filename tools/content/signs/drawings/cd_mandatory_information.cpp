@@ -14,11 +14,6 @@ using namespace signdraw;
 
 namespace {
 
-QPainterPath mirrored(const QPainterPath &path)
-{
-    return QTransform(-1, 0, 0, 1, 100, 0).map(path);
-}
-
 void discSlash(QPainter &p)
 {
     const double d = 44 * std::sqrt(0.5);
@@ -66,21 +61,6 @@ void serviceBoard(QPainter &p)
     QPainterPath field;
     field.addRect(QRectF(20, 10, 60, 60));
     fill(p, field, white());
-}
-
-void box(QPainter &p, const QRectF &r, const QColor &c, double radius = 0)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    fill(p, path, c);
-}
-
-void poly(QPainter &p, std::initializer_list<QPointF> pts, const QColor &c)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(pts));
-    path.closeSubpath();
-    fill(p, path, c);
 }
 
 void crossingTriangle(QPainter &p, bool walker, bool cyclist)

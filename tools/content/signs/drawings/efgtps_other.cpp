@@ -19,21 +19,6 @@ namespace {
 const QRectF kPlate(8, 31, 84, 38);
 const QRectF kSquarePlate(20, 20, 60, 60);
 
-void box(QPainter &p, const QRectF &r, const QColor &c, double radius = 0)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    fill(p, path, c);
-}
-
-void poly(QPainter &p, std::initializer_list<QPointF> pts, const QColor &c)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(pts));
-    path.closeSubpath();
-    fill(p, path, c);
-}
-
 // Another sign drawn small inside this one, centred on `centre`, `size` units across.
 void inset(QPainter &p, const QString &code, QPointF centre, double size)
 {
