@@ -1,0 +1,731 @@
+// The vehicle, its equipment and papers, children, definitions, towing and economical driving.
+
+#include "rules/rules_common.h"
+#include "rules/street_drawings.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using namespace rules;
+
+// ---------------------------------------------------------------------------------------------
+// The vehicle: what it must carry, its tyres and lights, its load, its inspections.
+
+void warningTriangleIcon(QPainter &p, const QPointF &c, double s)
+{
+    QPolygonF t;
+    t << QPointF(c.x(), c.y() - s * 0.5) << QPointF(c.x() + s * 0.5, c.y() + s * 0.38)
+      << QPointF(c.x() - s * 0.5, c.y() + s * 0.38);
+    p.setPen(QPen(QColor(210, 20, 20), s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 230, 230));
+    p.drawPolygon(t);
+}
+
+void equipmentItem(QPainter &p, int item, const QPointF &c)
+{
+    p.save();
+    switch (item) {
+    case 0: // warning triangle
+        warningTriangleIcon(p, c, 70);
+        break;
+    case 1: // fire extinguisher
+        p.setPen(QPen(QColor(120, 10, 10), 2));
+        p.setBrush(QColor(210, 30, 30));
+        p.drawRoundedRect(QRectF(c.x() - 16, c.y() - 30, 32, 66), 12, 12);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawRect(QRectF(c.x() - 7, c.y() - 42, 14, 12));
+        p.setPen(QPen(QColor(40, 40, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x() + 7, c.y() - 38), QPointF(c.x() + 26, c.y() - 30));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(c.x() - 12, c.y() - 8, 24, 18));
+        break;
+    case 2: // first-aid kit
+        p.setPen(QPen(QColor(30, 90, 50), 2));
+        p.setBrush(QColor(250, 250, 250));
+        p.drawRoundedRect(QRectF(c.x() - 36, c.y() - 26, 72, 52), 8, 8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 150, 70));
+        p.drawRect(QRectF(c.x() - 6, c.y() - 18, 12, 36));
+        p.drawRect(QRectF(c.x() - 18, c.y() - 6, 36, 12));
+        break;
+    case 3: { // reflective vest
+        QPainterPath vest;
+        vest.moveTo(c.x() - 30, c.y() + 36);
+        vest.lineTo(c.x() - 30, c.y() - 20);
+        vest.lineTo(c.x() - 14, c.y() - 38);
+        vest.lineTo(c.x() - 4, c.y() - 10);
+        vest.lineTo(c.x() + 4, c.y() - 10);
+        vest.lineTo(c.x() + 14, c.y() - 38);
+        vest.lineTo(c.x() + 30, c.y() - 20);
+        vest.lineTo(c.x() + 30, c.y() + 36);
+        vest.closeSubpath();
+        p.setPen(QPen(QColor(150, 160, 20), 2));
+        p.setBrush(QColor(215, 240, 40));
+        p.drawPath(vest);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 210, 215));
+        p.drawRect(QRectF(c.x() - 30, c.y() + 8, 60, 7));
+        p.drawRect(QRectF(c.x() - 30, c.y() + 22, 60, 7));
+        break;
+    }
+    case 4: // spare wheel
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawEllipse(c, 38, 38);
+        p.setBrush(QColor(170, 172, 178));
+        p.drawEllipse(c, 22, 22);
+        p.setBrush(QColor(90, 90, 95));
+        p.drawEllipse(c, 6, 6);
+        break;
+    case 5: // tow rope
+        p.setPen(QPen(QColor(230, 140, 20), 5));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(c, 30 - i * 6, 22 - i * 4);
+        p.setPen(QPen(QColor(60, 60, 60), 4));
+        p.drawLine(QPointF(c.x() + 26, c.y() + 10), QPointF(c.x() + 40, c.y() + 30));
+        break;
+    case 6: // spare bulbs
+        for (int i = 0; i < 3; ++i) {
+            const QPointF b(c.x() - 24 + i * 24, c.y());
+            p.setPen(QPen(QColor(150, 150, 150), 1.5));
+            p.setBrush(QColor(255, 250, 210));
+            p.drawEllipse(b + QPointF(0, -10), 10, 14);
+            p.setBrush(QColor(180, 180, 180));
+            p.drawRect(QRectF(b.x() - 6, b.y() + 2, 12, 14));
+        }
+        break;
+    default:
+        break;
+    }
+    p.restore();
+}
+
+const char *const kItemNames[] = {"trójkąt ostrzegawczy", "gaśnica",          "apteczka",        "kamizelka odblaskowa",
+                                  "koło zapasowe",        "linka holownicza", "zapasowe żarówki"};
+
+void tyre(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 480, 360), QColor(220, 224, 228));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(35, 35, 38));
+    p.drawRoundedRect(QRectF(60, 40, 360, 280), 30, 30);
+    // Tread blocks and grooves.
+    p.setBrush(QColor(55, 55, 60));
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRoundedRect(QRectF(80 + col * 86 + (row % 2) * 20, 55 + row * 44, 64, 32), 6, 6);
+    // The depth gauge in a groove.
+    p.setPen(QPen(QColor(80, 80, 80), 2));
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRectF(236, 20, 22, 130));
+    p.setBrush(QColor(230, 230, 235));
+    p.drawRect(QRectF(200, 20, 94, 26));
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    for (int i = 0; i < 8; ++i)
+        p.drawLine(QPointF(236, 60 + i * 10), QPointF(244, 60 + i * 10));
+}
+
+void vehicleQuestions(const Out &out)
+{
+    MediaRegistry &media = out.media;
+    const Media boot = picture(media, QStringLiteral("wyposazenie_samochodu"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(70, 72, 78));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(95, 98, 106));
+        p.drawRoundedRect(QRectF(16, 16, 448, 328), 18, 18);
+        const QPointF places[7] = {QPointF(80, 90),   QPointF(200, 90),  QPointF(320, 90), QPointF(420, 90),
+                                   QPointF(100, 250), QPointF(240, 250), QPointF(380, 250)};
+        for (int i = 0; i < 7; ++i) {
+            equipmentItem(p, i, places[i]);
+            drawCaption(p, places[i] + QPointF(0, 58), QString::fromUtf8(kItemNames[i]), 8.5);
+        }
+    });
+    // What a passenger car must carry: a warning triangle and a fire extinguisher; nothing else of
+    // these is required of a private car.
+    const bool required[7] = {true, true, false, false, false, false, false};
+    for (int i = 0; i < 7; ++i)
+        out.add(QStringLiteral("Czy %1 to obowiązkowe wyposażenie samochodu osobowego?")
+                    .arg(QString::fromUtf8(kItemNames[i])),
+                required[i], boot, Weight::One);
+
+    const Media tread = picture(media, QStringLiteral("opona_bieznik"), [](QPainter &p) { tyre(p); });
+    out.add(QStringLiteral("Czy minimalna głębokość rzeźby bieżnika opon samochodu osobowego wynosi 1,6 mm?"), true,
+            tread, Weight::One);
+    out.add(QStringLiteral("Czy wolno jeździć samochodem osobowym na oponach o głębokości bieżnika 1 mm?"), false,
+            tread, Weight::One);
+    out.add(QStringLiteral("Czy na jednej osi samochodu mogą być założone opony o różnej rzeźbie bieżnika?"), false,
+            tread, Weight::One);
+    out.add(QStringLiteral("Czy w Polsce wolno używać opon z kolcami na drogach publicznych?"), false, tread,
+            Weight::One);
+    out.add(QStringLiteral("Czy zbyt niskie ciśnienie w oponach pogarsza prowadzenie samochodu i wydłuża drogę "
+                           "hamowania?"),
+            true, tread, Weight::One);
+    out.add(QStringLiteral("Czy zużyte opony zwiększają ryzyko poślizgu na mokrej nawierzchni?"), true, tread,
+            Weight::One);
+
+    const Media rear = picture(media, QStringLiteral("samochod_tyl"), [](QPainter &p) {
+        View v;
+        v.kind = RoadKind::TownStreet;
+        drawView(p, v);
+        const double x = laneCentre(v, 0);
+        drawVehicleAway(p, v, Vehicle::Car, x, 7, kBlue, false);
+        finishView(p, v);
+        // Braking: the left lamp and the high one light up, the right one stays dark.
+        for (const QPointF &at : {project(v, x - 0.68, 7, 0.8), project(v, x, 7, 1.38)}) {
+            QRadialGradient g(at, 30);
+            g.setColorAt(0, QColor(255, 40, 30, 220));
+            g.setColorAt(1, QColor(255, 40, 30, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(at, 30, 30);
+        }
+    });
+    out.add(QStringLiteral("Czy wolno jechać samochodem, w którym nie działa światło hamowania (stop)?"), false, rear,
+            Weight::One);
+    out.add(QStringLiteral("Czy wolno jechać samochodem z pękniętą przednią szybą, która ogranicza kierującemu "
+                           "widoczność?"),
+            false, rear, Weight::One);
+    out.add(QStringLiteral("Czy zużyte pióra wycieraczek mogą pogorszyć widoczność w czasie deszczu?"), true, rear,
+            Weight::One);
+    out.add(QStringLiteral("Czy przed dłuższą jazdą należy sprawdzić działanie świateł i ciśnienie w oponach?"), true,
+            rear, Weight::One);
+
+    const Media load = picture(media, QStringLiteral("ladunek"), [](QPainter &p) {
+        StraightRoad road;
+        road.builtUp = false;
+        drawStraightRoad(p, road);
+        VehicleLook l = you();
+        drawVehicleTop(p, Vehicle::Car, QPointF(260, laneY(road, 0)), 90, l);
+        // Boards on the roof stick out behind.
+        p.setPen(QPen(QColor(120, 80, 40), 1));
+        p.setBrush(QColor(200, 160, 100));
+        p.drawRect(QRectF(210, laneY(road, 0) - 5, 80, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 20, 20));
+        p.drawRect(QRectF(204, laneY(road, 0) - 9, 8, 8));
+    });
+    out.add(QStringLiteral("Czy ładunek musi być rozmieszczony i zabezpieczony tak, aby nie zagrażał bezpieczeństwu "
+                           "ruchu i nie przesuwał się?"),
+            true, load, Weight::One);
+    out.add(QStringLiteral("Czy ładunek wystający z tyłu samochodu osobowego na więcej niż 0,5 m musi być oznaczony?"),
+            true, load, Weight::One);
+    out.add(QStringLiteral("Czy ładunek może ograniczać kierującemu widoczność, jeżeli jedzie on powoli?"), false, load,
+            Weight::One);
+    out.add(QStringLiteral("Czy samochodem osobowym wolno przewozić więcej osób, niż wynosi liczba miejsc określona w "
+                           "dowodzie rejestracyjnym?"),
+            false, load, Weight::One);
+
+    const Media inspection = picture(media, QStringLiteral("badanie_techniczne"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(228, 232, 236));
+        p.setPen(QPen(QColor(90, 90, 90), 2));
+        p.setBrush(QColor(245, 245, 240));
+        p.drawRect(QRectF(90, 60, 300, 240));
+        p.setPen(QPen(QColor(180, 180, 185), 3));
+        for (int i = 0; i < 7; ++i)
+            p.drawLine(QPointF(110, 100 + i * 24), QPointF(370 - (i % 3) * 50, 100 + i * 24));
+        p.setPen(QPen(QColor(30, 90, 170), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(320, 250), 38, 38);
+        p.setFont(sansPoints(11, true));
+        p.setPen(QColor(30, 90, 170));
+        p.drawText(QRectF(282, 236, 76, 28), Qt::AlignCenter, QStringLiteral("SKP"));
+    });
+    out.add(QStringLiteral("Czy pierwsze badanie techniczne nowego samochodu osobowego przeprowadza się przed upływem "
+                           "3 lat od pierwszej rejestracji?"),
+            true, inspection, Weight::One);
+    out.add(QStringLiteral("Czy samochód osobowy, który ma więcej niż 5 lat, przechodzi badanie techniczne co roku?"),
+            true, inspection, Weight::One);
+    out.add(QStringLiteral("Czy samochód osobowy zasilany gazem (LPG) przechodzi badanie techniczne co roku?"), true,
+            inspection, Weight::One);
+    out.add(QStringLiteral("Czy wolno jeździć samochodem, którego badanie techniczne straciło ważność?"), false,
+            inspection, Weight::One);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Licence, insurance, penalty points.
+
+void documentsQuestions(const Out &out)
+{
+    MediaRegistry &media = out.media;
+    const Media licence = picture(media, QStringLiteral("prawo_jazdy"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(228, 232, 236));
+        QLinearGradient card(0, 80, 0, 280);
+        card.setColorAt(0, QColor(250, 215, 225));
+        card.setColorAt(1, QColor(235, 200, 215));
+        p.setPen(QPen(QColor(160, 120, 140), 2));
+        p.setBrush(card);
+        p.drawRoundedRect(QRectF(70, 80, 340, 214), 16, 16);
+        p.setPen(QColor(60, 40, 60));
+        p.setFont(sansPoints(16, true));
+        p.drawText(QRectF(180, 92, 220, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PRAWO JAZDY"));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 190, 200));
+        p.drawRect(QRectF(90, 110, 76, 96));
+        p.setBrush(QColor(150, 140, 150));
+        p.drawEllipse(QPointF(128, 145), 20, 22);
+        p.drawRoundedRect(QRectF(100, 170, 56, 36), 14, 14);
+        p.setPen(QPen(QColor(190, 160, 175), 3));
+        for (int i = 0; i < 5; ++i)
+            p.drawLine(QPointF(185, 140 + i * 22), QPointF(380 - (i % 2) * 40, 140 + i * 22));
+        p.setPen(QColor(60, 40, 60));
+        p.setFont(sansPoints(26, true));
+        p.drawText(QRectF(330, 230, 60, 50), Qt::AlignCenter, QStringLiteral("B"));
+    });
+    const Media points = picture(media, QStringLiteral("punkty_karne"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(236, 236, 240));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 24; ++i) {
+            const QPointF c(70 + (i % 8) * 48, 90 + (i / 8) * 60);
+            p.setBrush(i < 15 ? QColor(210, 50, 40) : QColor(200, 200, 205));
+            p.drawEllipse(c, 18, 18);
+        }
+        p.setPen(QColor(40, 40, 40));
+        p.setFont(sansPoints(16, true));
+        p.drawText(QRectF(0, 270, 480, 50), Qt::AlignCenter, QStringLiteral("punkty karne"));
+    });
+
+    out.add(QStringLiteral("Czy do kierowania samochodem osobowym potrzebne jest prawo jazdy kategorii B?"), true,
+            licence, Weight::One);
+    out.add(QStringLiteral("Czy bez ważnego prawa jazdy wolno kierować samochodem po drodze publicznej, jeżeli obok "
+                           "siedzi doświadczony kierowca?"),
+            false, licence, Weight::One);
+    out.add(QStringLiteral("Czy ubezpieczenie OC posiadacza pojazdu mechanicznego jest obowiązkowe?"), true, licence,
+            Weight::One);
+    out.add(QStringLiteral("Czy kierowca, który ma prawo jazdy krócej niż rok i przekroczy 20 punktów karnych, traci "
+                           "uprawnienia i musi ponownie odbyć szkolenie?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy limit punktów karnych dla kierowcy, który ma prawo jazdy dłużej niż rok, wynosi 24 "
+                           "punkty?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy za kierowanie pojazdem bez zapiętych pasów bezpieczeństwa grozi mandat i punkty "
+                           "karne?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy za jedno wykroczenie można otrzymać więcej niż 10 punktów karnych?"), true, points,
+            Weight::One);
+    out.add(QStringLiteral("Czy punkty karne usuwa się po roku od dnia zapłaty grzywny nałożonej mandatem?"), true,
+            points, Weight::One);
+    out.add(QStringLiteral("Czy punkty karne przepadają po 3 miesiącach, nawet jeśli mandat nie został zapłacony?"),
+            false, points, Weight::One);
+    out.add(QStringLiteral("Czy kierowca, który ma prawo jazdy dłużej niż rok i przekroczy 24 punkty karne, może "
+                           "zostać skierowany na kontrolne sprawdzenie kwalifikacji?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy za przekroczenie dopuszczalnej prędkości o więcej niż 70 km/h otrzymuje się 15 punktów "
+                           "karnych?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy za korzystanie podczas jazdy z telefonu trzymanego w ręku otrzymuje się 12 punktów "
+                           "karnych?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy za przekroczenie dopuszczalnej prędkości o 31–40 km/h grozi mandat w wysokości "
+                           "800 zł?"),
+            true, points, Weight::One);
+    out.add(QStringLiteral("Czy kierowca, który w ciągu 2 lat ponownie przekroczy prędkość o więcej niż 30 km/h, "
+                           "zapłaci mandat w podwójnej wysokości?"),
+            true, points, Weight::One);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Children, seat belts, phones.
+
+// The inside of a car from the side, with a child seat on the front or the back seat.
+void interior(QPainter &p, bool front, bool rearFacing, int airbag)
+{
+    p.fillRect(QRectF(0, 0, 480, 360), QColor(210, 222, 235));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 62, 70));
+    p.drawRect(QRectF(0, 280, 480, 80));
+    // Dashboard, windscreen pillar, the seats.
+    p.setBrush(QColor(45, 45, 50));
+    QPolygonF dash;
+    dash << QPointF(380, 170) << QPointF(480, 150) << QPointF(480, 280) << QPointF(400, 280);
+    p.drawPolygon(dash);
+    p.setPen(QPen(QColor(45, 45, 50), 10));
+    p.drawLine(QPointF(400, 170), QPointF(330, 20));
+    p.setPen(Qt::NoPen);
+    const double seatX = front ? 250 : 60;
+    p.setBrush(QColor(110, 80, 60));
+    p.drawRoundedRect(QRectF(seatX, 210, 130, 60), 14, 14);
+    QPolygonF back;
+    back << QPointF(seatX, 220) << QPointF(seatX + 30, 220) << QPointF(seatX + 10, 80) << QPointF(seatX - 20, 84);
+    p.drawPolygon(back);
+    if (!front) {
+        p.setBrush(QColor(110, 80, 60, 120));
+        p.drawRoundedRect(QRectF(250, 210, 130, 60), 14, 14);
+    }
+    // The child seat.
+    p.setBrush(QColor(70, 110, 160));
+    if (rearFacing) {
+        QPainterPath shell;
+        shell.moveTo(seatX + 30, 215);
+        shell.cubicTo(seatX + 60, 250, seatX + 120, 230, seatX + 128, 130);
+        shell.lineTo(seatX + 110, 128);
+        shell.cubicTo(seatX + 100, 200, seatX + 60, 215, seatX + 40, 200);
+        shell.closeSubpath();
+        p.drawPath(shell);
+        p.setBrush(QColor(236, 200, 168));
+        p.drawEllipse(QPointF(seatX + 100, 150), 16, 16);
+        p.setBrush(QColor(230, 140, 60));
+        p.drawRoundedRect(QRectF(seatX + 55, 165, 40, 30), 10, 10);
+    } else {
+        p.drawRoundedRect(QRectF(seatX + 20, 120, 70, 100), 16, 16);
+        p.setBrush(QColor(236, 200, 168));
+        p.drawEllipse(QPointF(seatX + 55, 130), 16, 16);
+        p.setBrush(QColor(230, 140, 60));
+        p.drawRoundedRect(QRectF(seatX + 38, 148, 38, 44), 10, 10);
+    }
+    if (airbag >= 0) {
+        // The passenger airbag lamp on the dashboard.
+        const QRectF lampBox(404, 186, 66, 40);
+        p.setPen(QPen(QColor(20, 20, 20), 2));
+        p.setBrush(QColor(15, 15, 15));
+        p.drawRoundedRect(lampBox, 5, 5);
+        p.setPen(airbag == 1 ? QColor(255, 170, 40) : QColor(255, 80, 60));
+        p.setFont(sansPoints(8, true));
+        p.drawText(lampBox, Qt::AlignCenter,
+                   airbag == 1 ? QStringLiteral("AIRBAG\nOFF") : QStringLiteral("AIRBAG\nON"));
+    }
+}
+
+void childrenQuestions(const Out &out)
+{
+    MediaRegistry &media = out.media;
+    const Media frontOn =
+        picture(media, QStringLiteral("fotelik_przod_poduszka"), [](QPainter &p) { interior(p, true, true, 0); });
+    const Media frontOff =
+        picture(media, QStringLiteral("fotelik_przod_bez_poduszki"), [](QPainter &p) { interior(p, true, true, 1); });
+    const Media backSeat =
+        picture(media, QStringLiteral("fotelik_tyl"), [](QPainter &p) { interior(p, false, false, -1); });
+    const Media belts = picture(media, QStringLiteral("pasy_bezpieczenstwa"), [](QPainter &p) {
+        interior(p, true, false, -1);
+        p.setPen(QPen(QColor(30, 30, 30), 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(262, 112), QPointF(330, 215));
+        p.drawLine(QPointF(270, 212), QPointF(350, 212));
+    });
+    const Media phone = picture(media, QStringLiteral("telefon_w_rece"), [](QPainter &p) {
+        View v;
+        v.kind = RoadKind::TownStreet;
+        drawView(p, v);
+        drawVehicleAway(p, v, Vehicle::Car, laneCentre(v, 0), 16, kBlue, true);
+        finishView(p, v);
+        // The steering wheel and a hand holding a phone.
+        p.setPen(QPen(QColor(30, 30, 32), 16));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(200, 390), 150, 110);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 200, 168));
+        p.drawRoundedRect(QRectF(330, 250, 46, 70), 16, 16);
+        p.setBrush(QColor(20, 20, 24));
+        p.drawRoundedRect(QRectF(334, 190, 40, 76), 7, 7);
+        p.setBrush(QColor(120, 180, 230));
+        p.drawRect(QRectF(338, 198, 32, 58));
+    });
+
+    const Weight w = Weight::Two;
+    out.add(QStringLiteral("Czy dziecko mające mniej niż 150 cm wzrostu przewozi się w samochodzie wyposażonym w pasy "
+                           "w foteliku bezpieczeństwa lub innym urządzeniu przytrzymującym dobranym do jego wagi i "
+                           "wzrostu?"),
+            true, backSeat, w);
+    out.add(QStringLiteral("Czy dziecko mające 120 cm wzrostu możesz przewieźć w samochodzie osobowym zapięte tylko "
+                           "pasem bezpieczeństwa, bez fotelika?"),
+            false, backSeat, w);
+    out.add(QStringLiteral("Czy podczas jazdy pasażer może trzymać małe dziecko na kolanach zamiast w foteliku?"),
+            false, backSeat, w);
+    out.add(QStringLiteral("Czy wolno przewozić dziecko w foteliku ustawionym tyłem do kierunku jazdy na przednim "
+                           "siedzeniu, przed którym działa poduszka powietrzna?"),
+            false, frontOn, w);
+    out.add(QStringLiteral("Czy dziecko w foteliku ustawionym tyłem do kierunku jazdy możesz przewozić na przednim "
+                           "siedzeniu, jeśli poduszka powietrzna pasażera jest wyłączona?"),
+            true, frontOff, w);
+    out.add(QStringLiteral("Czy kierujący i pasażerowie są obowiązani zapinać pasy bezpieczeństwa podczas jazdy "
+                           "samochodem w nie wyposażonym?"),
+            true, belts, w);
+    out.add(QStringLiteral("Czy pasażer siedzący na tylnym siedzeniu może jechać bez zapiętych pasów "
+                           "bezpieczeństwa?"),
+            false, belts, w);
+    out.add(QStringLiteral("Czy zapięte pasy bezpieczeństwa zmniejszają ryzyko poważnych obrażeń w razie zderzenia?"),
+            true, belts, w);
+    out.add(
+        QStringLiteral("Czy zagłówek powinien być ustawiony tak, aby jego górna krawędź znajdowała się mniej więcej "
+                       "na wysokości czubka głowy?"),
+        true, belts, Weight::One);
+    out.add(QStringLiteral("Czy podczas jazdy wolno korzystać z telefonu, trzymając go w ręku?"), false, phone, w);
+    out.add(QStringLiteral("Czy podczas jazdy wolno rozmawiać przez telefon, korzystając z zestawu głośnomówiącego, "
+                           "który nie wymaga trzymania telefonu w ręku?"),
+            true, phone, w);
+    out.add(QStringLiteral("Czy pisanie wiadomości na telefonie podczas jazdy odwraca uwagę kierującego od drogi?"),
+            true, phone, w);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Words of the law, towing, economical driving.
+
+void definitionsQuestions(const Out &out)
+{
+    MediaRegistry &media = out.media;
+    const Media parts = picture(media, QStringLiteral("czesci_drogi"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), grassColour());
+        p.setPen(Qt::NoPen);
+        p.setBrush(pavementColour());
+        p.drawRect(QRectF(0, 40, 480, 34));
+        p.setBrush(QColor(180, 70, 60));
+        p.drawRect(QRectF(0, 84, 480, 30));
+        p.setBrush(asphaltColour());
+        p.drawRect(QRectF(0, 130, 480, 120));
+        p.setBrush(QColor(175, 168, 150));
+        p.drawRect(QRectF(0, 250, 480, 34));
+        p.setPen(QPen(markingColour(), 3, Qt::CustomDashLine));
+        p.drawLine(QPointF(0, 190), QPointF(480, 190));
+        p.setPen(QPen(markingColour(), 3));
+        p.drawLine(QPointF(0, 248), QPointF(480, 248));
+        drawVehicleTop(p, Vehicle::Car, QPointF(300, 220), 90, look(kBlue));
+        drawVehicleTop(p, Vehicle::Bicycle, QPointF(180, 99), 90, look(kPurple));
+        drawPedestrianTop(p, QPointF(90, 57), 90, QColor(190, 70, 50), 0.6);
+        drawCaption(p, QPointF(380, 57), QStringLiteral("chodnik"));
+        drawCaption(p, QPointF(380, 99), QStringLiteral("droga dla rowerów"));
+        drawCaption(p, QPointF(90, 160), QStringLiteral("jezdnia"));
+        drawCaption(p, QPointF(120, 220), QStringLiteral("pas ruchu"));
+        drawCaption(p, QPointF(380, 267), QStringLiteral("pobocze"));
+    });
+    const Media junction = picture(media, QStringLiteral("skrzyzowanie_definicja"), [](QPainter &p) {
+        StraightRoad road;
+        drawStraightRoad(p, road);
+        drawSideStreetDown(p, 140, lowerEdge(road));
+        p.setPen(Qt::NoPen);
+        p.setBrush(asphaltColour().lighter(110));
+        p.drawRect(QRectF(330, lowerEdge(road) - 2, 50, 160));
+        drawSignPost(p, QPointF(396, lowerEdge(road) + 60), {QStringLiteral("D-46")}, 28);
+        drawCaption(p, QPointF(140, 330), QStringLiteral("droga publiczna"));
+        drawCaption(p, QPointF(355, 330), QStringLiteral("droga wewnętrzna"));
+    });
+    const Weight w = Weight::One;
+    out.add(QStringLiteral("Czy jezdnia to część drogi przeznaczona do ruchu pojazdów?"), true, parts, w);
+    out.add(QStringLiteral("Czy chodnik to część drogi przeznaczona do ruchu pieszych?"), true, parts, w);
+    out.add(QStringLiteral("Czy droga dla rowerów jest częścią jezdni?"), false, parts, w);
+    out.add(QStringLiteral("Czy pobocze to część drogi przyległa do jezdni?"), true, parts, w);
+    out.add(QStringLiteral("Czy pas ruchu to podłużny pas jezdni, wyznaczony liniami lub nie, o szerokości "
+                           "wystarczającej dla jednego rzędu pojazdów wielośladowych?"),
+            true, parts, w);
+    out.add(QStringLiteral("Czy pas ruchu musi być zawsze wyznaczony liniami na jezdni?"), false, parts, w);
+    out.add(QStringLiteral("Czy skrzyżowanie to przecięcie się w jednym poziomie dróg mających jezdnie, łącznie z "
+                           "powierzchniami utworzonymi przez takie przecięcie?"),
+            true, junction, w);
+    out.add(QStringLiteral("Czy połączenie drogi publicznej z drogą wewnętrzną jest skrzyżowaniem?"), false, junction,
+            w);
+    out.add(QStringLiteral("Czy rower jest pojazdem w rozumieniu przepisów ruchu drogowego?"), true, parts, w);
+    out.add(QStringLiteral("Czy tramwaj jest pojazdem szynowym?"), true, junction, w);
+    out.add(QStringLiteral("Czy dopuszczalna masa całkowita to masa pojazdu bez ładunku i bez osób?"), false, junction,
+            w);
+}
+
+void towingQuestions(const Out &out)
+{
+    const Media towing = picture(out.media, QStringLiteral("holowanie"), [](QPainter &p) {
+        StraightRoad road;
+        road.builtUp = false;
+        drawStraightRoad(p, road);
+        VehicleLook towed = look(kGrey);
+        towed.hazard = false;
+        drawVehicleTop(p, Vehicle::Car, QPointF(200, laneY(road, 0)), 90, towed);
+        drawVehicleTop(p, Vehicle::Car, QPointF(300, laneY(road, 0)), 90, look(kBlue));
+        p.setPen(QPen(QColor(230, 140, 20), 2.5));
+        p.drawLine(QPointF(223, laneY(road, 0)), QPointF(277, laneY(road, 0)));
+        warningTriangleIcon(p, QPointF(181, laneY(road, 0) - 5), 9);
+        drawDistance(p, QPointF(223, laneY(road, 0) + 24), QPointF(277, laneY(road, 0) + 24), QStringLiteral("?"));
+    });
+    const Weight w = Weight::One;
+    out.add(QStringLiteral("Czy przy holowaniu na lince odległość między pojazdami powinna wynosić od 4 do 6 m?"), true,
+            towing, w);
+    out.add(QStringLiteral("Czy przy połączeniu sztywnym odległość między holującym a holowanym pojazdem nie może "
+                           "przekraczać 3 m?"),
+            true, towing, w);
+    out.add(QStringLiteral("Czy podczas holowania w obszarze zabudowanym wolno jechać z prędkością większą niż "
+                           "30 km/h?"),
+            false, towing, w);
+    out.add(QStringLiteral("Czy podczas holowania poza obszarem zabudowanym wolno jechać z prędkością 80 km/h?"), false,
+            towing, w);
+    out.add(QStringLiteral("Czy pojazd holowany oznacza się trójkątem ostrzegawczym umieszczonym z tyłu?"), true,
+            towing, w);
+}
+
+void ecoQuestions(const Out &out)
+{
+    const Media gauge = picture(out.media, QStringLiteral("zuzycie_paliwa"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(25, 26, 30));
+        for (int g = 0; g < 2; ++g) {
+            const QPointF c(g == 0 ? 150 : 330, 190);
+            p.setPen(QPen(QColor(200, 200, 205), 4));
+            p.setBrush(QColor(12, 12, 14));
+            p.drawEllipse(c, 110, 110);
+            p.setPen(QPen(QColor(220, 220, 225), 3));
+            for (int i = 0; i <= 8; ++i) {
+                const double a = (225 - i * 33.75) * 3.14159265 / 180;
+                p.drawLine(c + QPointF(std::cos(a), -std::sin(a)) * 92, c + QPointF(std::cos(a), -std::sin(a)) * 104);
+            }
+            const double needle = (g == 0 ? 60 : 135) * 3.14159265 / 180;
+            p.setPen(QPen(QColor(255, 80, 40), 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c, c + QPointF(std::cos(needle), -std::sin(needle)) * 86);
+            p.setPen(QColor(220, 220, 225));
+            p.setFont(sansPoints(11, true));
+            p.drawText(QRectF(c.x() - 60, c.y() + 36, 120, 24), Qt::AlignCenter,
+                       g == 0 ? QStringLiteral("obr/min") : QStringLiteral("km/h"));
+        }
+    });
+    const Weight w = Weight::One;
+    out.add(QStringLiteral("Czy gwałtowne przyspieszanie i hamowanie zwiększają zużycie paliwa?"), true, gauge, w);
+    out.add(QStringLiteral("Czy niepotrzebnie przewożony bagażnik dachowy zwiększa zużycie paliwa?"), true, gauge, w);
+    out.add(QStringLiteral("Czy jazda na niskim biegu z wysokimi obrotami silnika zmniejsza zużycie paliwa?"), false,
+            gauge, w);
+    out.add(QStringLiteral("Czy zbyt niskie ciśnienie w oponach zwiększa zużycie paliwa?"), true, gauge, w);
+    out.add(
+        QStringLiteral("Czy w obszarze zabudowanym wolno pozostawić pojazd na postoju z pracującym silnikiem dłużej "
+                       "niż 1 minutę?"),
+        false, gauge, w);
+    out.add(QStringLiteral("Czy wolno wyrzucać przedmioty z pojazdu podczas jazdy?"), false, gauge, w);
+    out.add(QStringLiteral("Czy płynna jazda z przewidywaniem sytuacji na drodze pozwala oszczędzać paliwo?"), true,
+            gauge, w);
+}
+
+// Before setting off, licence categories, and a few more words of the law.
+void everydayQuestions(const Out &out)
+{
+    MediaRegistry &media = out.media;
+    const Media winter = picture(media, QStringLiteral("przed_jazda_zima"), [](QPainter &p) {
+        View v;
+        v.kind = RoadKind::TownStreet;
+        drawView(p, v);
+        drawVehicleAway(p, v, Vehicle::Car, laneCentre(v, 0) + 0.4, 9, kBlue);
+        finishView(p, v);
+        // Snow on the roof and the rear window.
+        const QPointF roof = project(v, laneCentre(v, 0) + 0.4, 9, 1.45);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 250, 255));
+        p.drawRoundedRect(QRectF(roof.x() - 52, roof.y() - 10, 104, 36), 12, 12);
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(255, 255, 255, 40));
+    });
+    const Media cockpit = picture(media, QStringLiteral("przed_jazda_fotel"), [](QPainter &p) {
+        interior(p, true, false, -1);
+        p.fillRect(QRectF(250, 110, 120, 110), QColor(210, 222, 235));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 110, 170));
+        p.drawRoundedRect(QRectF(262, 120, 50, 92), 16, 16);
+        p.setBrush(QColor(236, 200, 168));
+        p.drawEllipse(QPointF(280, 104), 18, 18);
+        p.setPen(QPen(QColor(60, 110, 170), 12, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(296, 140), QPointF(372, 168));
+        p.setPen(QPen(QColor(30, 30, 32), 10));
+        p.drawLine(QPointF(380, 130), QPointF(368, 210));
+        p.setPen(QPen(QColor(45, 45, 60), 14, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(300, 214), QPointF(372, 236));
+        p.drawLine(QPointF(372, 236), QPointF(388, 272));
+    });
+    const Media categories = picture(media, QStringLiteral("kategorie_b"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(232, 236, 240));
+        const Vehicle vehicles[4] = {Vehicle::Car, Vehicle::Moped, Vehicle::Tractor, Vehicle::Bus};
+        const char *const names[4] = {"samochód osobowy", "motorower", "ciągnik rolniczy", "autobus"};
+        for (int i = 0; i < 4; ++i) {
+            const QPointF c(72 + i * 112, 170);
+            p.save();
+            p.translate(c);
+            p.scale(1.5, 1.5);
+            drawVehicleTop(p, vehicles[i], QPointF(0, 0), 0, look(i == 0 ? kBlue : (i == 3 ? kYellow : kGreen)));
+            p.restore();
+            drawCaption(p, c + QPointF(0, 100), QString::fromUtf8(names[i]), 8);
+        }
+    });
+    const Media trafficJam = picture(media, QStringLiteral("zatrzymanie_w_korku"), [](QPainter &p) {
+        StraightRoad road;
+        drawStraightRoad(p, road);
+        for (int i = 0; i < 6; ++i) {
+            VehicleLook l = look(i == 3 ? youColour() : (i % 2 ? kBlue : kGrey));
+            l.brakeLights = true;
+            drawVehicleTop(p, Vehicle::Car, QPointF(40 + i * 62, laneY(road, 0)), 90, l);
+        }
+    });
+    const Media refuel = picture(media, QStringLiteral("tankowanie"), [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 480, 360), QColor(200, 205, 212));
+        p.fillRect(QRectF(0, 250, 480, 110), QColor(120, 122, 128));
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.setBrush(QColor(30, 120, 70));
+        p.drawRoundedRect(QRectF(300, 80, 90, 180), 8, 8);
+        p.setBrush(QColor(200, 230, 210));
+        p.drawRect(QRectF(315, 100, 60, 40));
+        p.setPen(QPen(QColor(20, 20, 20), 5));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath hose(QPointF(300, 200));
+        hose.cubicTo(QPointF(250, 220), QPointF(230, 170), QPointF(200, 175));
+        p.drawPath(hose);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 90, 190));
+        p.drawRoundedRect(QRectF(20, 160, 190, 90), 30, 30);
+        p.drawRoundedRect(QRectF(60, 110, 120, 70), 24, 24);
+        p.setBrush(QColor(20, 20, 20));
+        p.drawEllipse(QPointF(60, 250), 24, 24);
+        p.drawEllipse(QPointF(170, 250), 24, 24);
+    });
+    const Weight w = Weight::One;
+    out.add(QStringLiteral("Czy zimą przed jazdą powinieneś oczyścić ze śniegu i lodu szyby, lusterka, światła oraz "
+                           "tablice rejestracyjne?"),
+            true, winter, w);
+    out.add(QStringLiteral("Czy tablice rejestracyjne pojazdu muszą być czytelne?"), true, winter, w);
+    out.add(QStringLiteral("Czy opony zimowe poprawiają przyczepność samochodu w niskiej temperaturze i na śniegu?"),
+            true, winter, w);
+    out.add(QStringLiteral("Czy lusterka powinieneś ustawić przed rozpoczęciem jazdy?"), true, cockpit, w);
+    out.add(QStringLiteral("Czy fotel kierowcy należy ustawić tak, aby przy wciśniętym do końca pedale sprzęgła noga "
+                           "była lekko ugięta?"),
+            true, cockpit, w);
+    out.add(QStringLiteral("Czy fotel kierowcy możesz regulować podczas jazdy?"), false, cockpit, w);
+    out.add(QStringLiteral("Czy prawo jazdy kategorii B uprawnia do kierowania motorowerem?"), true, categories, w);
+    out.add(QStringLiteral("Czy prawo jazdy kategorii B uprawnia do kierowania ciągnikiem rolniczym?"), true,
+            categories, w);
+    out.add(QStringLiteral("Czy prawo jazdy kategorii B uprawnia do kierowania autobusem?"), false, categories, w);
+    out.add(QStringLiteral("Czy prawo jazdy kategorii B uprawnia do kierowania samochodem osobowym z przyczepą lekką, "
+                           "czyli o dopuszczalnej masie całkowitej do 750 kg?"),
+            true, categories, w);
+    out.add(QStringLiteral("Czy unieruchomienie pojazdu w korku, nawet trwające dłużej niż 1 minutę, jest "
+                           "zatrzymaniem, a nie postojem?"),
+            true, trafficJam, w);
+    out.add(QStringLiteral("Czy obszar zabudowany to obszar oznaczony znakami o jego początku i końcu?"), true,
+            trafficJam, w);
+    out.add(QStringLiteral("Czy pojazd uprzywilejowany to pojazd wysyłający jednocześnie niebieskie sygnały świetlne "
+                           "błyskowe i sygnały dźwiękowe o zmiennym tonie, jadący z włączonymi światłami mijania lub "
+                           "drogowymi?"),
+            true, trafficJam, w);
+    out.add(QStringLiteral("Czy podczas tankowania paliwa należy wyłączyć silnik?"), true, refuel, w);
+    out.add(QStringLiteral("Czy podczas tankowania wolno palić papierosy przy dystrybutorze?"), false, refuel, w);
+    out.add(QStringLiteral("Czy ubezpieczenie OC musi być opłacone przez cały czas, gdy samochód jest "
+                           "zarejestrowany, także wtedy, gdy nim nie jeździsz?"),
+            true, refuel, w);
+    out.add(QStringLiteral("Czy wyłączanie klimatyzacji, gdy nie jest potrzebna, zmniejsza zużycie paliwa?"), true,
+            refuel, w);
+    out.add(QStringLiteral("Czy same światła pozycyjne wystarczą do jazdy nocą po nieoświetlonej drodze?"), false,
+            trafficJam, w);
+    out.add(QStringLiteral("Czy pozostawiając samochód na postoju, należy zabezpieczyć go hamulcem postojowym?"), true,
+            trafficJam, w);
+    out.add(QStringLiteral("Czy przed ruszeniem z miejsca musisz upewnić się, że nie spowodujesz zagrożenia dla "
+                           "innych uczestników ruchu?"),
+            true, trafficJam, w);
+}
+
+void vehiclePart(ContentParts &parts, MediaRegistry &media)
+{
+    everydayQuestions(Out{parts, media, QStringLiteral("przepisy-codzienne")});
+    vehicleQuestions(Out{parts, media, QStringLiteral("przepisy-pojazd")});
+    documentsQuestions(Out{parts, media, QStringLiteral("przepisy-dokumenty")});
+    childrenQuestions(Out{parts, media, QStringLiteral("przepisy-dzieci-pasy")});
+    definitionsQuestions(Out{parts, media, QStringLiteral("przepisy-definicje")});
+    towingQuestions(Out{parts, media, QStringLiteral("przepisy-holowanie")});
+    ecoQuestions(Out{parts, media, QStringLiteral("przepisy-eko")});
+}
+
+} // namespace
+
+KWERDAL_CONTENT_PART("20-przepisy-6-pojazd", vehiclePart);

@@ -1,0 +1,105 @@
+// Road markings and light signals. The codes of the lines follow the regulation's groups (P-1 for
+// every broken single line); the variants by width are not worth a learner's time.
+
+#include "signs/signs_internal.h"
+
+namespace {
+
+constexpr SignGroup P = SignGroup::Poziome;
+constexpr SignGroup S = SignGroup::Swietlne;
+
+} // namespace
+
+const QList<SignEntry> &markingAndSignalRows()
+{
+    static const QList<SignEntry> rows{
+        {"P-1", P, "linia pojedyncza przerywana", "wyznacza pasy ruchu; wolno przejeżdżać przez taką linię",
+         Weight::Two, "przerywana", "Kreski są krótsze od przerw albo im równe.", ""},
+        {"P-2", P, "linia pojedyncza ciągła", "zabrania przejeżdżania przez tę linię i najeżdżania na nią",
+         Weight::Three, "ciagla", "", ""},
+        {"P-3", P, "linia jednostronnie przekraczalna",
+         "pozwala przejeżdżać przez tę linię tylko od strony jej części przerywanej", Weight::Three,
+         "przerywana ciagla", "Od strony linii ciągłej obowiązuje zakaz jak przy linii ciągłej.", ""},
+        {"P-4", P, "linia podwójna ciągła",
+         "rozdziela pasy ruchu o przeciwnych kierunkach i zabrania przejeżdżania przez tę linię oraz najeżdżania na "
+         "nią",
+         Weight::Three, "ciagla", "", ""},
+        {"P-5", P, "linia podwójna przerywana", "wyznacza pas ruchu, na którym kierunek ruchu może być zmieniany",
+         Weight::Two, "przerywana", "Kierunek ruchu na takim pasie wskazują zwykle sygnalizatory S-4 nad jezdnią.", ""},
+        {"P-6", P, "linia ostrzegawcza", "uprzedza o zbliżaniu się do linii ciągłej lub miejsca niebezpiecznego",
+         Weight::Three, "przerywana", "Kreski są dłuższe od przerw; wolno ją przekraczać, ale z dużą ostrożnością.",
+         ""},
+        {"P-7a", P, "linia krawędziowa przerywana",
+         "oznacza krawędź jezdni w miejscu, w którym wolno przez tę linię przejechać", Weight::Two, "krawedz",
+         "Stosowana np. przy wjazdach, zjazdach i zatokach.", ""},
+        {"P-7b", P, "linia krawędziowa ciągła", "oznacza krawędź jezdni", Weight::Two, "krawedz", "", ""},
+        {"P-8a", P, "strzałka kierunkowa na wprost", "wskazuje, że z tego pasa ruchu jedzie się na wprost", Weight::Two,
+         "", "Strzałki na pasie ruchu wskazują kierunki, w których wolno z niego jechać.", ""},
+        {"P-8c", P, "strzałka kierunkowa do zawracania", "wskazuje pas ruchu przeznaczony do zawracania", Weight::Two,
+         "", "", ""},
+        {"P-9", P, "strzałka naprowadzająca", "uprzedza o konieczności zjechania na pas ruchu wskazany strzałką",
+         Weight::Two, "", "Stosowana m.in. przed końcem pasa ruchu i przed linią ciągłą.", ""},
+        {"P-10", P, "przejście dla pieszych", "oznacza miejsce przejścia dla pieszych", Weight::Three, "piesi",
+         "Pieszy wchodzący na przejście lub na nim przebywający ma pierwszeństwo przed pojazdem.", ""},
+        {"P-11", P, "przejazd dla rowerzystów", "oznacza miejsce przejazdu dla rowerzystów", Weight::Three, "rower", "",
+         ""},
+        {"P-12", P, "linia bezwzględnego zatrzymania – stop",
+         "wskazuje miejsce, w którym trzeba zatrzymać pojazd przed znakiem B-20 „stop”", Weight::Three, "zatrzymanie",
+         "", ""},
+        {"P-13", P, "linia warunkowego zatrzymania złożona z trójkątów",
+         "wskazuje miejsce zatrzymania pojazdu, gdy trzeba ustąpić pierwszeństwa przy znaku A-7", Weight::Three,
+         "zatrzymanie", "Zatrzymać się trzeba tylko wtedy, gdy inaczej nie da się ustąpić pierwszeństwa.", ""},
+        {"P-14", P, "linia warunkowego zatrzymania złożona z prostokątów",
+         "wskazuje miejsce zatrzymania pojazdu, gdy wymaga tego sygnał świetlny lub przepis, np. przed przejściem dla "
+         "pieszych",
+         Weight::Three, "zatrzymanie", "", ""},
+        {"P-15", P, "trójkąt podporządkowania", "uprzedza o znaku A-7 „ustąp pierwszeństwa”", Weight::Three, "", "",
+         ""},
+        {"P-16", P, "napis stop", "uprzedza o znaku B-20 „stop”", Weight::Three, "", "", ""},
+        {"P-18", P, "stanowisko postojowe", "wyznacza miejsce przeznaczone do postoju pojazdu", Weight::One, "postoj",
+         "", ""},
+        {"P-19", P, "linia wyznaczająca pas postojowy", "wyznacza pas przeznaczony do postoju pojazdów", Weight::One,
+         "postoj", "", ""},
+        {"P-20", P, "koperta", "wyznacza pojedyncze miejsce postoju zastrzeżone dla określonych pojazdów", Weight::One,
+         "postoj", "", ""},
+        {"P-21", P, "powierzchnia wyłączona", "oznacza powierzchnię, na którą nie wolno wjeżdżać", Weight::Two, "", "",
+         ""},
+        {"P-22", P, "BUS", "oznacza pas ruchu przeznaczony dla autobusów", Weight::Two, "", "", ""},
+        {"P-23", P, "rower", "oznacza drogę lub pas ruchu przeznaczony dla rowerów", Weight::Two, "rower", "", ""},
+        {"P-24", P, "miejsce dla pojazdu osoby niepełnosprawnej",
+         "oznacza miejsce postoju przeznaczone dla pojazdu osoby niepełnosprawnej", Weight::Two, "postoj", "", ""},
+        {"P-25", P, "próg zwalniający", "oznacza próg zwalniający na jezdni", Weight::One, "", "", ""},
+        {"P-26", P, "piesi", "oznacza drogę lub jej część przeznaczoną dla pieszych", Weight::One, "piesi", "", ""},
+
+        {"S-1", S, "sygnalizator ogólny", "nadaje sygnały czerwony, żółty i zielony dla wszystkich kierunków jazdy",
+         Weight::Three, "ogolny",
+         "Kolejność sygnałów: czerwony, czerwony z żółtym, zielony, żółty, czerwony. Sygnały świetlne mają "
+         "pierwszeństwo przed znakami określającymi pierwszeństwo przejazdu.",
+         ""},
+        {"S-2", S, "sygnalizator z sygnałem dopuszczającym skręcanie",
+         "nadaje obok sygnałów ogólnych zieloną strzałkę, która przy sygnale czerwonym pozwala po zatrzymaniu się "
+         "skręcić we wskazanym kierunku",
+         Weight::Three, "ogolny",
+         "Skręcić wolno dopiero po zatrzymaniu się przed sygnalizatorem i tylko wtedy, gdy nie utrudni się ruchu "
+         "innym jego uczestnikom.",
+         ""},
+        {"S-3", S, "sygnalizator kierunkowy",
+         "nadaje sygnały w kształcie strzałek, dotyczące tylko kierunków jazdy "
+         "wskazanych strzałkami",
+         Weight::Three, "",
+         "Zielona strzałka oznacza, że jadąc w jej kierunku nie napotkasz pojazdów ani pieszych, którym dano sygnał "
+         "zielony na kolizyjnym kierunku.",
+         ""},
+        {"S-4", S, "sygnalizator z sygnałami dla pasów ruchu",
+         "czerwonym krzyżem zabrania, a zieloną strzałką pozwala wjechać na pas ruchu, nad którym jest umieszczony",
+         Weight::Two, "", "", ""},
+        {"S-5", S, "sygnalizator z sygnałami dla pieszych",
+         "nadaje sygnały dla pieszych przechodzących przez przejście", Weight::Three, "",
+         "Migający sygnał zielony oznacza, że za chwilę zapali się czerwony i pieszy ma jak najszybciej opuścić "
+         "przejście.",
+         ""},
+        {"S-6", S, "sygnalizator z sygnałami dla rowerzystów",
+         "nadaje sygnały dla rowerzystów przejeżdżających przez przejazd dla rowerzystów", Weight::Three, "", "", ""},
+    };
+    return rows;
+}
