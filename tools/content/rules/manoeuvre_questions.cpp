@@ -769,7 +769,7 @@ void motorwayQuestions(const Out &out)
 
     const Weight w = Weight::Two;
     out.add(QStringLiteral("Czy w sytuacji pokazanej na filmie kierujący jadący lewym pasem powinni zjechać jak "
-                           "najbliżej lewej krawędzi jezdni?"),
+                           "najbliżej lewej krawędzi pasa ruchu?"),
             true, film, Weight::Three);
     out.add(QStringLiteral("Czy w korku na autostradzie z trzema pasami ruchu kierujący jadący środkowym pasem "
                            "powinni zjechać w prawo, tworząc korytarz życia?"),
@@ -777,13 +777,14 @@ void motorwayQuestions(const Out &out)
     out.add(QStringLiteral("Czy korytarz życia tworzy się dopiero wtedy, gdy usłyszysz sygnał pojazdu "
                            "uprzywilejowanego?"),
             false, film, Weight::Three);
-    out.add(QStringLiteral("Czy tworząc korytarz życia, możesz w razie potrzeby wjechać na pobocze?"), true,
-            motorwayJam, Weight::Three);
+    out.add(QStringLiteral("Czy tworząc korytarz życia na jezdni z dwoma pasami ruchu w jednym kierunku, kierujący "
+                           "jadący lewym pasem powinien zjechać jak najbliżej prawej krawędzi swojego pasa ruchu?"),
+            false, motorwayJam, Weight::Three);
     out.add(QStringLiteral("Czy korytarz życia trzeba tworzyć także na drodze, która ma dwa pasy ruchu w jednym "
                            "kierunku, gdy ruch jest utrudniony?"),
             true, expresswayJam, Weight::Three);
     out.add(QStringLiteral("Czy na drodze ekspresowej z dwoma pasami ruchu w jednym kierunku, w korku, kierujący "
-                           "jadący prawym pasem powinien zjechać jak najbliżej prawej krawędzi jezdni?"),
+                           "jadący prawym pasem powinien zjechać jak najbliżej prawej krawędzi pasa ruchu?"),
             true, expresswayJam, Weight::Three);
     out.add(QStringLiteral("Czy w korku na drodze ekspresowej wolno jechać pasem awaryjnym (poboczem), aby szybciej "
                            "dojechać do zjazdu?"),

@@ -98,7 +98,9 @@ QString codePage(MediaRegistry &media)
     b += QStringLiteral(
         "<p class=\"note\">To opracowanie porządkuje najważniejsze zasady ruchu drogowego w kolejności, w jakiej "
         "uczy się ich kursant. Jest skrótem, a nie tekstem ustawy: gdy pojawią się wątpliwości, rozstrzyga "
-        "aktualny tekst ustawy Prawo o ruchu drogowym i rozporządzeń wydanych na jej podstawie.</p>\n");
+        "aktualny tekst ustawy Prawo o ruchu drogowym i rozporządzeń wydanych na jej podstawie.</p>\n"
+        "<p class=\"date\">Stan prawny: 1 grudnia 2026 r. (ustawa Prawo o ruchu drogowym, tekst jednolity Dz.U. z "
+        "2024 r. poz. 1251, ze zmianami, w tym z ustawy z dnia 17 października 2025 r.).</p>\n");
     b += QStringLiteral(
         "<p class=\"toc\"><a href=\"#definicje\">Definicje</a> · <a href=\"#ogolne\">Zasady ogólne</a> · "
         "<a href=\"#predkosc\">Prędkość</a> · <a href=\"#pierwszenstwo\">Pierwszeństwo</a> · "
@@ -170,6 +172,9 @@ QString codePage(MediaRegistry &media)
         "metrach połowie prędkości w km/h (przy 120 km/h — 60 m). Nie dotyczy to wyprzedzania.</li>\n"
         "<li>Droga hamowania rośnie z kwadratem prędkości: dwa razy szybciej to mniej więcej cztery razy dłuższa "
         "droga hamowania. Na mokrej nawierzchni jest jeszcze dłuższa.</li>\n"
+        "<li>Kierującemu, który przekroczył dopuszczalną prędkość o więcej niż 50 km/h w obszarze zabudowanym "
+        "albo — od 3 marca 2026 r. — na drodze jednojezdniowej dwukierunkowej poza obszarem zabudowanym, policjant "
+        "zatrzymuje prawo jazdy na 3 miesiące.</li>\n"
         "</ul>\n");
 
     b += QStringLiteral(
@@ -212,9 +217,10 @@ QString codePage(MediaRegistry &media)
              "wjeżdżającym na ten pas z prawej strony.</li>\n"
              "<li>Pojazdowi uprzywilejowanemu ułatwiasz przejazd: zjeżdżasz na bok, a w razie potrzeby "
              "zatrzymujesz się — także przy zielonym sygnale.</li>\n"
-             "<li><b>Korytarz życia:</b> gdy ruch jest utrudniony na autostradzie, drodze ekspresowej lub drodze "
-             "z co najmniej dwoma pasami w jednym kierunku, jadący lewym pasem zjeżdżają jak najbliżej lewej "
-             "krawędzi jezdni, a jadący pozostałymi pasami — jak najbliżej prawej, w razie potrzeby na pobocze. "
+             "<li><b>Korytarz życia:</b> gdy przy dużym ruchu pojazdy jadą wolno na jezdni z co najmniej dwoma "
+             "pasami ruchu w tym samym kierunku, jadący skrajnym lewym pasem zjeżdżają jak najbliżej lewej "
+             "krawędzi swojego pasa ruchu, a jadący pozostałymi pasami — jak najbliżej prawej krawędzi swoich "
+             "pasów (art. 9 ust. 2 Prawa o ruchu drogowym). "
              "Korytarz tworzy się od razu, a nie dopiero na dźwięk syreny.</li>\n"
              "<li><b>Jazda na suwak:</b> gdy pas ruchu się kończy, jadący nim zmieniają pas bezpośrednio przed "
              "zwężeniem, a jadący sąsiednim pasem wpuszczają ich naprzemiennie.</li>\n"
@@ -331,8 +337,13 @@ QString codePage(MediaRegistry &media)
         "<li>Rower musi mieć co najmniej: z tyłu czerwone światło odblaskowe o kształcie innym niż trójkąt, "
         "skutecznie działający hamulec i dzwonek lub inny sygnał o nieprzeraźliwym dźwięku; do jazdy w warunkach "
         "niedostatecznej widoczności — także światła pozycyjne.</li>\n"
-        "<li>Osoba w wieku od 10 do 18 lat kierująca rowerem lub hulajnogą elektryczną musi mieć kartę rowerową "
-        "albo prawo jazdy kategorii AM, A1, B1 lub T.</li>\n"
+        "<li>Osoba w wieku od 10 do 18 lat kierująca rowerem musi mieć kartę rowerową albo prawo jazdy kategorii "
+        "AM, A1, B1 lub T.</li>\n"
+        "<li>Hulajnogą elektryczną może kierować osoba, która ukończyła 13 lat (od 3 marca 2026 r.; wcześniej 10 "
+        "lat); do 18 lat musi mieć kartę rowerową albo prawo jazdy kategorii AM, A1, B1 lub T. Młodsze dziecko "
+        "może jechać hulajnogą elektryczną tylko w strefie zamieszkania, pod opieką osoby dorosłej.</li>\n"
+        "<li>Od 3 czerwca 2026 r. osoba, która nie ukończyła 16 lat, jadąc rowerem, hulajnogą elektryczną lub "
+        "urządzeniem transportu osobistego, musi mieć na głowie kask ochronny.</li>\n"
         "<li>Hulajnogą elektryczną jedzie się drogą dla rowerów; gdy jej brak — jezdnią, jeśli dopuszczalna "
         "prędkość nie przekracza 30 km/h; w przeciwnym razie wyjątkowo chodnikiem, z prędkością zbliżoną do "
         "prędkości pieszego i ustępując pieszym.</li>\n"

@@ -1,7 +1,10 @@
 #pragma once
 
-// Speed limits, from the table of the law: vehicle by road. The speed questions and the reference
-// page of speed limits are both made from this one table.
+// Speed limits, from the table of the law: vehicle by road (art. 20 Prawa o ruchu drogowym, Dz.U. 2024
+// poz. 1251 with later changes; the tractors' 40 km/h from the act of 17 October 2025 in force since 3 March
+// 2026). Outside built-up areas a car with a trailer, a lorry over 3.5 t and a bus may do 80 km/h on a
+// motorway, an expressway or a dual carriageway with two lanes each way, 70 km/h elsewhere (ust. 3 pkt 2). The speed
+// questions and the reference page of speed limits are both made from this one table.
 
 #include "rules/rules_common.h"
 
@@ -76,18 +79,18 @@ inline const VehicleLimits kLimits[] = {
      "przyczepa",
      Vehicle::CarWithTrailer,
      kBlue,
-     {50, 20, 80, 80, 80, 70, 70},
+     {50, 20, 80, 80, 80, 80, 70},
      Weight::Two},
     {"Samochód ciężarowy o dopuszczalnej masie całkowitej powyżej 3,5 t",
      "samochodem ciężarowym o dopuszczalnej masie całkowitej powyżej 3,5 t",
      "ciezarowy",
      Vehicle::Lorry,
      kGreen,
-     {50, 20, 80, 80, 80, 70, 70},
+     {50, 20, 80, 80, 80, 80, 70},
      Weight::Two},
     // Some buses may go faster on motorways and expressways; only the roads where every bus has the
     // same limit are asked about.
-    {"Autobus", "autobusem", "autobus", Vehicle::Bus, kYellow, {50, 20, 0, 0, 0, 70, 70}, Weight::Two},
+    {"Autobus", "autobusem", "autobus", Vehicle::Bus, kYellow, {50, 20, 0, 0, 0, 80, 70}, Weight::Two},
     {"Motorower", "motorowerem", "motorower", Vehicle::Moped, kPurple, {45, 20, 0, 0, 0, 45, 45}, Weight::Two},
     {"Ciągnik rolniczy",
      "ciągnikiem rolniczym",

@@ -201,7 +201,10 @@ const QList<SignQuestionRow> &handWrittenSignQuestions()
         {"B-37", "Czy zakaz postoju wyrażony tym znakiem obowiązuje 13. dnia miesiąca o godzinie 22?", false, W2},
         {"B-39", "Czy w strefie oznaczonej tym znakiem wolno postawić samochód na parkingu oznaczonym znakiem D-18?",
          true, W2},
-        {"D-3", "Czy na drodze oznaczonej tym znakiem wolno zatrzymać pojazd przy lewej krawędzi jezdni?", true, W3},
+        {"D-3",
+         "Czy w obszarze zabudowanym na drodze oznaczonej tym znakiem wolno zatrzymać pojazd przy lewej krawędzi "
+         "jezdni?",
+         true, W3},
         {"D-3", "Czy drogą oznaczoną tym znakiem mogą jechać z przeciwka samochody?", false, W3},
         {"D-15", "Czy wolno zatrzymać samochód osobowy 5 metrów od słupka z tym znakiem?", false, W2},
         {"D-18", "Czy w miejscu oznaczonym tym znakiem wolno postawić samochód?", true, W1},

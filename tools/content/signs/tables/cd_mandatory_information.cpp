@@ -72,8 +72,8 @@ const QList<SignEntry> &informationSignRows()
          "Na najbliższym skrzyżowaniu trzeba kierować się innymi znakami albo ogólnymi zasadami pierwszeństwa.", ""},
         {"D-3", D, "droga jednokierunkowa", "oznacza drogę, na której ruch odbywa się tylko w jednym kierunku",
          Weight::Three, "",
-         "Wolno tu zatrzymać się i postawić pojazd także przy lewej krawędzi jezdni, a przy skręcaniu w lewo trzeba "
-         "zająć lewy skraj jezdni.",
+         "W obszarze zabudowanym wolno tu zatrzymać się i postawić pojazd także przy lewej krawędzi jezdni (art. 49 "
+         "ust. 1 pkt 7 Prawa o ruchu drogowym), a przy skręcaniu w lewo trzeba zająć lewy skraj jezdni.",
          ""},
         {"D-4a", D, "droga bez przejazdu", "oznacza początek drogi bez przejazdu", Weight::Two, "slepa", "", ""},
         {"D-4b", D, "wjazd na drogę bez przejazdu",

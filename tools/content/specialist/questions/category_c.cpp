@@ -541,7 +541,7 @@ const Row kQuestions[] = {
      "Jadę tuż za tylnymi światłami pojazdu przede mną.", "Włączam światła drogowe."},
     {W3, "c-manewry", "b-korytarz",
      "Jedziesz ciężarówką prawym pasem autostrady, tworzy się zator. Jak pomagasz utworzyć korytarz życia?",
-     "Zjeżdżam jak najbliżej prawej krawędzi jezdni.", "Zjeżdżam na lewy pas.", "Zatrzymuję się na środku pasa."},
+     "Zjeżdżam jak najbliżej prawej krawędzi pasa ruchu.", "Zjeżdżam na lewy pas.", "Zatrzymuję się na środku pasa."},
 
     // ---- checks before the trip
     {W2, "c-kontrola", "c-kontrola", "Co sprawdzasz przed wyjazdem, obchodząc ciężarówkę?",
@@ -668,7 +668,7 @@ const SpeedRow kSpeeds[] = {
      80,
      {70, 100}},
     {"Z jaką największą prędkością może jechać samochód ciężarowy o dopuszczalnej masie całkowitej ponad 3,5 t poza "
-     "obszarem zabudowanym po drodze innej niż autostrada i droga ekspresowa?",
+     "obszarem zabudowanym po drodze jednojezdniowej, która nie jest drogą ekspresową?",
      "c-droga-zwykla",
      70,
      {60, 80}},
@@ -683,8 +683,8 @@ const SpeedRow kSpeeds[] = {
      "c-zespol-przyczepa",
      80,
      {70, 100}},
-    {"Z jaką największą prędkością może jechać ciągnik siodłowy z naczepą poza obszarem zabudowanym po drodze innej "
-     "niż autostrada i droga ekspresowa?",
+    {"Z jaką największą prędkością może jechać ciągnik siodłowy z naczepą poza obszarem zabudowanym po drodze "
+     "jednojezdniowej, która nie jest drogą ekspresową?",
      "c-zespol-siodlowy",
      70,
      {80, 90}},
