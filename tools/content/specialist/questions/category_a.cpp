@@ -74,7 +74,7 @@ const QuestionRow kCategories[] = {
      "Od 4 lat masz prawo jazdy kategorii B. Czy możesz w Polsce kierować motocyklem o pojemności silnika do 125 cm³ i "
      "mocy do 11 kW?",
      "Tak, kategoria B posiadana od co najmniej 3 lat daje to uprawnienie w Polsce",
-     "Nie, potrzebujesz kategorii A1 albo kategorii B posiadanej od co najmniej 5 lat",
+     "Nie, potrzebujesz kategorii A1 albo kategorii B od co najmniej 5 lat",
      "Tak, ale tylko w obszarze zabudowanym i bez przewożenia pasażera"},
 };
 
@@ -154,7 +154,7 @@ const QuestionRow kEquipment[] = {
      "wymienić tylko szybę i wyściółkę, bo skorupa jest wytrzymała"},
     {W1, "a-wyposazenie", "a_stroj", "Czy przepisy nakazują motocykliście używanie rękawic i odzieży ochronnej?",
      "Nie, przepisy nakazują kask, a rękawice i odzież ochronna są zalecane",
-     "Tak, przepisy nakazują kask i rękawice, a odzież ochronna jest zalecana",
+     "Tak, przepisy nakazują kask i rękawice, a resztę odzieży zalecają",
      "Tak, ale tylko poza obszarem zabudowanym i na autostradzie"},
     {W2, "a-wyposazenie", "a_lekki_stroj", "Który strój najlepiej chroni motocyklistę przy upadku?",
      "odzież motocyklowa z ochraniaczami, rękawice i wysokie buty",
@@ -225,7 +225,7 @@ const QuestionRow kLights[] = {
     {W1, "a-swiatla", "a_stop", "Jak sprawdzić działanie światła stopu w motocyklu?",
      "nacisnąć osobno każdy z hamulców przy włączonym zapłonie i obejrzeć tylną lampę",
      "włączyć światła mijania i sprawdzić, czy tylna lampa świeci jaśniej",
-     "nacisnąć tylko pedał tylnego hamulca, bo przedni hamulec nie zapala światła stopu"},
+     "nacisnąć tylko pedał tylnego hamulca, bo przedni nie zapala światła stopu"},
     {W1, "a-swiatla", "a_stop", "Ktoś jedzie blisko za tobą, a ty zamierzasz zwolnić. Co pomoże go ostrzec?",
      "wcześniejsze, łagodne przyhamowanie, które zapali światło stopu",
      "gwałtowne zamknięcie gazu i hamowanie silnikiem, bez użycia hamulców",
@@ -257,7 +257,7 @@ const QuestionRow kTechnique[] = {
      "głównie tylnym hamulcem, a przednim tylko lekko, aby nie przelecieć przez kierownicę"},
     {W3, "a-technika", "a_abs", "Jak hamować awaryjnie motocyklem z ABS?",
      "zdecydowanie użyć obu hamulców i utrzymywać mocny nacisk aż do zatrzymania",
-     "pulsacyjnie puszczać i naciskać dźwignię hamulca, aby koło się nie zablokowało",
+     "pulsacyjnie puszczać i naciskać dźwignię, aby koło się nie zablokowało",
      "tylko przednim hamulcem, bo tylny z ABS wydłuża drogę hamowania"},
     {W2, "a-technika", "a_abs", "Co daje ABS w motocyklu?",
      "zapobiega blokowaniu kół, co ułatwia utrzymanie równowagi przy hamowaniu",
@@ -369,7 +369,7 @@ const QuestionRow kBends[] = {
     {W1, "a-zakrety", "a_zakret_lewy", "Jak operujesz gazem w czasie jazdy przez zakręt?",
      "trzymam równy, lekko otwarty gaz, a za szczytem zakrętu płynnie przyspieszam",
      "całkowicie zamykam gaz w połowie zakrętu, aby motocykl sam zwolnił",
-     "mocno przyspieszam już od wejścia w zakręt, aby docisnąć tylne koło do jezdni"},
+     "mocno przyspieszam od wejścia w zakręt, aby docisnąć tylne koło"},
     {W2, "a-zakrety", "a_tor_prawy",
      "Zbliżasz się do zakrętu w prawo. Którą część swojego pasa ruchu warto zająć, aby wcześniej zobaczyć przebieg "
      "drogi?",
@@ -403,7 +403,7 @@ const QuestionRow kBends[] = {
     {W2, "a-zakrety", "a_mokro", "Jak zwolnić przed zakrętem na mokrej drodze?",
      "zawczasu zamknąć gaz i łagodnie hamować oboma hamulcami przed pochyleniem",
      "zawczasu zamknąć gaz i hamować tylko tylnym hamulcem, także w pochyleniu",
-     "hamować łagodnie oboma hamulcami dopiero w połowie zakrętu, gdy widać jego wyjście"},
+     "hamować łagodnie oboma hamulcami dopiero w połowie zakrętu"},
 };
 
 // The road surface and the weather.
@@ -510,7 +510,7 @@ const QuestionRow kPassengers[] = {
     {W2, "a-pasazer", "a_dziecko",
      "Dziecko, które chcesz przewieźć, nie sięga stopami do podnóżków pasażera. Co robisz?",
      "nie przewożę go tak, bo dziecko musi bezpiecznie siedzieć i mieć oparcie dla stóp",
-     "przewożę je, jeśli jadę nie szybciej niż 40 km/h, a dziecko mocno się mnie trzyma",
+     "przewożę je, jeśli jadę nie szybciej niż 40 km/h, a dziecko mocno się trzyma",
      "sadzam je przed sobą na zbiorniku, gdzie mogę je przytrzymać"},
     {W1, "a-pasazer", "a_dziecko", "Gdzie powinno siedzieć dziecko przewożone motocyklem?",
      "za kierującym, na miejscu dla pasażera lub w zamocowanym na nim siedzeniu dla dziecka",
@@ -604,7 +604,7 @@ const QuestionRow kUpkeep[] = {
      "jadę dalej wolniej do najbliższej stacji, aby tam dopompować oponę"},
     {W1, "a-obsluga", "a_opona", "Co oznaczają pęknięcia na bokach opony?",
      "opona jest postarzała lub uszkodzona i należy ją wymienić",
-     "opona ma za niskie ciśnienie i wystarczy je podwyższyć",
+     "opona jest dobrze dotarta i ma najlepszą przyczepność",
      "w oponie jest za wysokie ciśnienie i wystarczy je obniżyć"},
     {W1, "a-obsluga", "a_opona", "Jak jechać na nowych oponach przez pierwsze kilkadziesiąt kilometrów?",
      "ostrożnie, bez dużych przechyłów i mocnego hamowania, bo ich powierzchnia słabiej trzyma",
@@ -630,7 +630,7 @@ const QuestionRow kTraffic[] = {
      "Z drogi podporządkowanej po prawej stronie wyjeżdża samochód. Jak się zachowasz?",
      "zwolnię i przygotuję się do hamowania, bo kierujący może mnie nie widzieć",
      "przyspieszę, aby szybciej minąć skrzyżowanie, bo mam pierwszeństwo",
-     "zjadę bliżej osi jezdni, bo kierujący na pewno zatrzyma się przed skrzyżowaniem"},
+     "zjadę bliżej osi jezdni, bo kierujący na pewno się zatrzyma"},
     {W3, "a-ruch", "a_ciezarowka_martwe", "Gdzie nie powinieneś jechać dłużej obok samochodu ciężarowego?",
      "w jego martwym polu, w którym kierowca nie widzi cię w lusterkach",
      "za nim, w odległości kilkudziesięciu metrów, gdzie widzi cię w lusterkach",
@@ -681,7 +681,7 @@ const QuestionRow kTraffic[] = {
      "Jedziesz w obszarze zabudowanym. Autobus sygnalizuje kierunkowskazem zamiar wjechania z zatoki na jezdnię. Co "
      "musisz zrobić?",
      "zmniejszyć prędkość, a w razie potrzeby zatrzymać się, aby mógł wyjechać",
-     "jechać dalej bez zmiany prędkości, bo to autobus ma ustąpić pierwszeństwa",
+     "jechać dalej bez zmiany prędkości, bo autobus ma ustąpić pierwszeństwa",
      "zatrzymać się tylko wtedy, gdy autobus już częściowo wjechał na twój pas"},
     {W3, "a-ruch", "a_telefon", "Czy podczas jazdy motocyklem możesz korzystać z telefonu, trzymając go w ręku?",
      "Nie, jest to zabronione", "Tak, jeżeli jedziesz wolno", "Tak, poza obszarem zabudowanym"},
