@@ -200,7 +200,7 @@ const QuestionRow kLights[] = {
      "Jedziesz nocą nieoświetloną drogą poza obszarem zabudowanym i nikogo nie oślepiasz. Jakich świateł możesz "
      "używać?",
      "świateł mijania albo świateł drogowych", "świateł pozycyjnych albo świateł do jazdy dziennej",
-     "tylko świateł mijania, bo drogowe wolno włączać tylko na autostradzie"},
+     "tylko świateł mijania, bo drogowe wolno włączać wyłącznie na autostradzie"},
     {W2, "a-swiatla", "a_jedno_swiatlo", "Kiedy musisz przełączyć światła drogowe na światła mijania?",
      "gdy możesz oślepić kierującego jadącego z przeciwka lub przed tobą",
      "tylko gdy pojazd z przeciwka zbliży się na odległość mniejszą niż 50 m",

@@ -89,7 +89,8 @@ const QuestionRow kBus[] = {
      "zapasowa karta kierowcy", "kamizelka odblaskowa dla każdego pasażera"},
     {W1, "d-bezpieczenstwo", "d_autokar",
      "Dlaczego autobus potrzebuje zwykle dłuższej drogi hamowania niż samochód osobowy jadący z tą samą prędkością?",
-     "ma znacznie większą masę", "ma hamulce bębnowe zamiast tarczowych", "nie ma hamulców na tylnej osi"},
+     "ma znacznie większą masę", "ma szersze opony, które słabiej trzymają się jezdni",
+     "nie ma hamulców na tylnej osi"},
     // driving time and rest
     {W3, "d-czas-pracy", "d_czas_przerwa", "Najpóźniej po jakim czasie prowadzenia pojazdu musisz zrobić przerwę?",
      "po 4,5 godziny", "po 6 godzinach", "po 8 godzinach"},
