@@ -1,8 +1,9 @@
 // The yes/no questions about signs. Most are generated from the catalogue: each sign is asked
-// about its own meaning and name (yes) and about the meaning and name of another sign of its
-// group (no). The other sign is chosen by position, skipping signs whose meaning overlaps, so the
-// output is the same on every run and a "no" is never secretly a "yes". The hand-written rows
-// follow.
+// about its own meaning and name (yes) and about the meaning and name of a neighbouring sign of
+// its group (no), the nearest in the regulation's order and so the one most easily mistaken for
+// it, skipping signs whose meaning overlaps, so the output is the same on every run and a "no" is
+// never secretly a "yes". A "yes" and a "no" are asked in the same words, so that the wording
+// never gives the answer away. The hand-written rows follow.
 
 #include "content.h"
 #include "signs/signs_catalogue.h"
@@ -45,30 +46,45 @@ QString topicOf(SignGroup group)
     return QString();
 }
 
-// How a question refers to the thing in the picture.
+// How a question refers to the thing in the picture: two wordings for asking what it means and two
+// for asking what it is called, each with %1 for the meaning or the name. A sign takes one of each
+// by its place in the catalogue, for its own "yes" and its neighbour's "no" alike.
 struct Words
 {
-    QString subject;   // "ten znak"
-    QString onPicture; // "znak widoczny na obrazku"
-    QString otherName; // the frame for asking about another sign's name, with %1 for it
+    QStringList meaning; // "Czy ten znak %1?"
+    QStringList name;    // "Czy ten znak to „%1”?"
 };
 
 Words wordsFor(SignGroup group)
 {
     switch (group) {
     case SignGroup::Tabliczki:
-        return {QStringLiteral("ta tabliczka"), QStringLiteral("tabliczka pod znakiem"),
-                QStringLiteral("Czy pod znakiem wisi „%1”?")};
+        // The names begin with "tabliczka", so "Czy ta tabliczka to „tabliczka …”" would stutter.
+        return {{QStringLiteral("Czy ta tabliczka %1?"), QStringLiteral("Czy tabliczka pod znakiem %1?")},
+                {QStringLiteral("Czy pod znakiem wisi „%1”?"), QStringLiteral("Czy pod znakiem jest „%1”?")}};
     case SignGroup::Poziome:
-        return {QStringLiteral("ten znak poziomy"), QStringLiteral("znak poziomy widoczny na obrazku"),
-                QStringLiteral("Czy na jezdni widać znak poziomy „%1”?")};
+        return {
+            {QStringLiteral("Czy ten znak poziomy %1?"), QStringLiteral("Czy znak poziomy widoczny na obrazku %1?")},
+            {QStringLiteral("Czy ten znak poziomy to „%1”?"),
+             QStringLiteral("Czy na jezdni widać znak poziomy „%1”?")}};
     case SignGroup::Swietlne:
-        return {QStringLiteral("ten sygnalizator"), QStringLiteral("sygnalizator widoczny na obrazku"),
-                QStringLiteral("Czy na obrazku widać „%1”?")};
+        // Likewise every name begins with "sygnalizator".
+        return {
+            {QStringLiteral("Czy ten sygnalizator %1?"), QStringLiteral("Czy sygnalizator widoczny na obrazku %1?")},
+            {QStringLiteral("Czy na obrazku widać „%1”?"), QStringLiteral("Czy na obrazku jest „%1”?")}};
     default:
-        return {QStringLiteral("ten znak"), QStringLiteral("znak widoczny na obrazku"),
-                QStringLiteral("Czy na obrazku widać znak „%1”?")};
+        return {{QStringLiteral("Czy ten znak %1?"), QStringLiteral("Czy znak widoczny na obrazku %1?")},
+                {QStringLiteral("Czy ten znak to „%1”?"), QStringLiteral("Czy na obrazku widać znak „%1”?")}};
     }
+}
+
+// The sign's wordings, the one it takes first in front: signs take turns, so that each wording
+// carries as many "yes" as "no" answers and a neighbour's "no" never reads like its own "yes".
+QStringList inTurn(QStringList frames, int index)
+{
+    if (index % 2)
+        std::rotate(frames.begin(), frames.begin() + 1, frames.end());
+    return frames;
 }
 
 QStringList tagsOf(const SignEntry &row)
@@ -139,37 +155,36 @@ private:
         return signPicture(m_media, code);
     }
 
-    bool add(const QStringList &frames, bool yes, int index)
+    // Asks about the first of `subjects` that gives a question not asked yet, in the sign's first
+    // wording if it can and in its other wording if not: the nearest sign, the most confusable,
+    // matters more than keeping to one wording.
+    void ask(int index, const QStringList &frames, const QList<const SignEntry *> &subjects,
+             const char *SignEntry::*what, bool yes)
     {
         const SignEntry &row = signRows().at(index);
-        for (const QString &text : frames) {
-            if (m_seen.contains(text))
-                continue;
-            m_seen.insert(text);
-            m_out.append({index, {text, yes, pictureOf(row), row.weight, topicOf(row.group)}});
-            return true;
+        const QStringList wordings = inTurn(frames, index);
+        for (const SignEntry *subject : subjects) {
+            for (const QString &frame : wordings) {
+                const QString text = frame.arg(QString::fromUtf8(subject->*what));
+                if (m_seen.contains(text))
+                    continue;
+                m_seen.insert(text);
+                m_out.append({index, {text, yes, pictureOf(row), row.weight, topicOf(row.group)}});
+                return;
+            }
         }
-        return false;
     }
 
     void ownMeaning(int index)
     {
         const SignEntry &row = signRows().at(index);
-        const Words w = wordsFor(row.group);
-        const QString meaning = QString::fromUtf8(row.meaning);
-        add({QStringLiteral("Czy %1 %2?").arg(w.subject, meaning),
-             QStringLiteral("Czy %1 %2?").arg(w.onPicture, meaning)},
-            true, index);
+        ask(index, wordsFor(row.group).meaning, {&row}, &SignEntry::meaning, true);
     }
 
     void ownName(int index)
     {
         const SignEntry &row = signRows().at(index);
-        const Words w = wordsFor(row.group);
-        const QString name = QString::fromUtf8(row.name);
-        add({QStringLiteral("Czy %1 to „%2”?").arg(w.subject, name),
-             QStringLiteral("Czy %1 to „%2”?").arg(w.onPicture, name)},
-            true, index);
+        ask(index, wordsFor(row.group).name, {&row}, &SignEntry::name, true);
     }
 
     // The candidates for a wrong answer to the sign at `index`, nearest first from `offset` on.
@@ -200,36 +215,27 @@ private:
         return result;
     }
 
-    static int offsetFor(const SignEntry &shown, int divisor)
+    static int groupSize(const SignEntry &shown)
     {
         int n = 0;
         for (const SignEntry &row : signRows())
             n += row.group == shown.group;
-        return qMax(1, n / divisor);
+        return n;
     }
 
+    // The next sign's meaning and the previous sign's name: neighbours in the regulation are the
+    // ones learners mix up (a bend to the right and one to the left), and asking the two in
+    // different directions makes each pair a question both ways.
     void otherMeaning(int index)
     {
         const SignEntry &shown = signRows().at(index);
-        const Words w = wordsFor(shown.group);
-        for (const SignEntry *other : others(index, offsetFor(shown, 2))) {
-            const QString meaning = QString::fromUtf8(other->meaning);
-            if (add({QStringLiteral("Czy %1 %2?").arg(w.onPicture, meaning),
-                     QStringLiteral("Czy %1 %2?").arg(w.subject, meaning)},
-                    false, index))
-                return;
-        }
+        ask(index, wordsFor(shown.group).meaning, others(index, 1), &SignEntry::meaning, false);
     }
 
     void otherName(int index)
     {
         const SignEntry &shown = signRows().at(index);
-        const Words w = wordsFor(shown.group);
-        for (const SignEntry *other : others(index, offsetFor(shown, 3) + 1)) {
-            const QString name = QString::fromUtf8(other->name);
-            if (add({w.otherName.arg(name), QStringLiteral("Czy %1 to „%2”?").arg(w.onPicture, name)}, false, index))
-                return;
-        }
+        ask(index, wordsFor(shown.group).name, others(index, groupSize(shown) - 1), &SignEntry::name, false);
     }
 
     void handWritten()

@@ -11,17 +11,19 @@ constexpr SignGroup A = SignGroup::Ostrzegawcze;
 
 const QList<SignEntry> &warningSignRows()
 {
+    // A bend to the right and one to the left are different signs, but a double bend has both in
+    // it: the tags say which sign can be mistaken for which without a "no" becoming a "yes".
     static const QList<SignEntry> rows{
         {"A-1", A, "niebezpieczny zakręt w prawo", "ostrzega przed niebezpiecznym zakrętem w prawo", Weight::Two,
-         "zakrety", "", ""},
+         "zakret-prawo", "", ""},
         {"A-2", A, "niebezpieczny zakręt w lewo", "ostrzega przed niebezpiecznym zakrętem w lewo", Weight::Two,
-         "zakrety", "", ""},
+         "zakret-lewo", "", ""},
         {"A-3", A, "niebezpieczne zakręty – pierwszy w prawo",
-         "ostrzega przed dwoma niebezpiecznymi zakrętami, z których pierwszy skręca w prawo", Weight::Two, "zakrety",
-         "", ""},
+         "ostrzega przed dwoma niebezpiecznymi zakrętami, z których pierwszy skręca w prawo", Weight::Two,
+         "zakret-prawo zakret-lewo", "", ""},
         {"A-4", A, "niebezpieczne zakręty – pierwszy w lewo",
-         "ostrzega przed dwoma niebezpiecznymi zakrętami, z których pierwszy skręca w lewo", Weight::Two, "zakrety", "",
-         ""},
+         "ostrzega przed dwoma niebezpiecznymi zakrętami, z których pierwszy skręca w lewo", Weight::Two,
+         "zakret-prawo zakret-lewo", "", ""},
         {"A-5", A, "skrzyżowanie dróg", "ostrzega przed skrzyżowaniem dróg równorzędnych", Weight::Three, "",
          "Na skrzyżowaniu dróg równorzędnych ustępujesz pierwszeństwa pojazdom nadjeżdżającym z prawej strony.", ""},
         {"A-6a", A, "skrzyżowanie z drogą podporządkowaną występującą po obu stronach",
@@ -56,12 +58,12 @@ const QList<SignEntry> &warningSignRows()
         {"A-11", A, "nierówna droga", "ostrzega przed nierównościami jezdni", Weight::Two, "nierownosc", "", ""},
         {"A-11a", A, "próg zwalniający", "ostrzega przed progiem zwalniającym na jezdni", Weight::Two, "nierownosc", "",
          ""},
-        {"A-12a", A, "zwężenie jezdni – dwustronne", "ostrzega, że jezdnia zwęża się z obu stron", Weight::Two, "a12",
-         "", ""},
+        {"A-12a", A, "zwężenie jezdni – dwustronne", "ostrzega, że jezdnia zwęża się z obu stron", Weight::Two,
+         "zwezenie-prawo zwezenie-lewo", "", ""},
         {"A-12b", A, "zwężenie jezdni – prawostronne", "ostrzega, że jezdnia zwęża się z prawej strony", Weight::Two,
-         "a12", "", ""},
+         "zwezenie-prawo", "", ""},
         {"A-12c", A, "zwężenie jezdni – lewostronne", "ostrzega, że jezdnia zwęża się z lewej strony", Weight::Two,
-         "a12", "", ""},
+         "zwezenie-lewo", "", ""},
         {"A-13", A, "ruchomy most", "ostrzega przed mostem zwodzonym lub obrotowym", Weight::Two, "", "", ""},
         {"A-14", A, "roboty na drodze", "ostrzega przed robotami prowadzonymi na drodze", Weight::Two, "",
          "Na drodze mogą pracować ludzie i maszyny, a nawierzchnia może być zabrudzona.", ""},

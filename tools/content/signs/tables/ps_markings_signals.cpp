@@ -13,7 +13,7 @@ constexpr SignGroup S = SignGroup::Swietlne;
 const QList<SignEntry> &markingAndSignalRows()
 {
     static const QList<SignEntry> rows{
-        {"P-1", P, "linia pojedyncza przerywana", "wyznacza pasy ruchu; wolno przejeżdżać przez taką linię",
+        {"P-1", P, "linia pojedyncza przerywana", "wyznacza pasy ruchu i pozwala przejeżdżać przez tę linię",
          Weight::Two, "przerywana", "Kreski są krótsze od przerw albo im równe.", ""},
         {"P-2", P, "linia pojedyncza ciągła", "zabrania przejeżdżania przez tę linię i najeżdżania na nią",
          Weight::Three, "ciagla", "", ""},
