@@ -156,7 +156,7 @@ const Row kQuestions[] = {
      "Nie powinien – taki lek może spowalniać reakcje podobnie jak alkohol.", "Tak, zawsze.",
      "Tak, ale tylko w obszarze zabudowanym i z prędkością do 50 km/h."},
     {W3, "b-bezpieczenstwo", "b-telefon", "Czy podczas jazdy wolno rozmawiać przez telefon trzymany w ręce?",
-     "Nie – wolno tylko przez zestaw głośnomówiący lub słuchawkę, bez trzymania telefonu.",
+     "Nie – wolno rozmawiać tylko przez zestaw głośnomówiący lub słuchawkę, bez trzymania telefonu.",
      "Tak, jeśli rozmowa jest krótka.", "Tak, jeśli stoisz w korku, a silnik pracuje."},
     {W3, "b-bezpieczenstwo", "b-ciezarowka-z-przodu",
      "Jedziesz tuż za samochodem ciężarowym i nie widzisz jego lusterek. Co to oznacza?",
@@ -676,7 +676,8 @@ const Row kQuestions[] = {
      "Zatrzymuję się na torach i czekam, aż zapory się podniosą, bo nie wolno ich uszkodzić.",
      "Cofam przed zaporę, przez którą wjechałem, i czekam przed przejazdem na pociąg."},
     {W3, "b-awarie", "b-pozar", "Spod maski wydobywa się dym. Co robisz?",
-     "Zatrzymuję się, wyłączam zapłon, wyprowadzam pasażerów, wzywam straż i gaszę, lekko uchylając maskę.",
+     "Zatrzymuję się, wyłączam zapłon, wyprowadzam pasażerów, wzywam straż pożarną i gaszę ogień, tylko lekko "
+     "uchylając maskę.",
      "Zatrzymuję się, szeroko otwieram maskę, by dostać się do ognia, i gaszę go gaśnicą z bliska.",
      "Jadę do najbliższej stacji paliw."},
     {W2, "b-awarie", "b-gasnica-trojkat", "Gdzie kierujesz strumień gaśnicy podczas gaszenia?", "U podstawy płomieni.",
