@@ -448,15 +448,25 @@ void stoppingQuestions(const Out &out)
         {"przystanek", "od znaku oznaczającego przystanek autobusowy bez zatoki", 15, {10, 14, 20}},
         {"przejazd", "przed przejazdem kolejowym", 10, {5, 8}},
     };
+    // Asked one way and the other by turns, so that neither the wording nor the answer gives the
+    // other away.
     for (const NoStoppingPlace &place : places)
-        for (double metres : place.distances) {
+        for (int i = 0; i < place.distances.size(); ++i) {
+            const double metres = place.distances[i];
             const QString key = QString::fromLatin1(place.key);
             const Media m = picture(media, QStringLiteral("zatrzymanie_%1_%2m").arg(key).arg(metres),
                                     [key, metres](QPainter &p) { drawNoStoppingScene(p, key, metres); });
-            out.add(QStringLiteral("Czy zatrzymanie samochodu w odległości %1 m %2 jest zabronione?")
-                        .arg(metres)
-                        .arg(QString::fromUtf8(place.what)),
-                    metres < place.limit, m, Weight::Two);
+            const bool forbidden = metres < place.limit;
+            if (i % 2 == 0)
+                out.add(QStringLiteral("Czy zatrzymanie samochodu w odległości %1 m %2 jest zabronione?")
+                            .arg(metres)
+                            .arg(QString::fromUtf8(place.what)),
+                        forbidden, m, Weight::Two);
+            else
+                out.add(QStringLiteral("Czy wolno zatrzymać samochód w odległości %1 m %2?")
+                            .arg(metres)
+                            .arg(QString::fromUtf8(place.what)),
+                        !forbidden, m, Weight::Two);
         }
     // Stopping along a continuous line is forbidden where others would have to drive over it.
     const Media solidLine = picture(media, QStringLiteral("zatrzymanie_linia_ciagla"), [](QPainter &p) {

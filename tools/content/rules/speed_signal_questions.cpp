@@ -57,13 +57,19 @@ void speedQuestions(const Out &out)
             };
             ask(limit);
             ask(limit + 10);
-            // The limit of a faster road nearby is the mistake learners make; ask about it too.
+            // The limit of a faster road nearby is the mistake learners make; ask about it too. On every
+            // other road ask instead about the limit of the nearest slower road, which is allowed, so
+            // that a vehicle's speed questions are not mostly answered "no".
             int tempting = 0;
-            for (int other = 0; other < RoadTypes; ++other)
+            int slower = 0;
+            for (int other = 0; other < RoadTypes; ++other) {
                 if (v.limit[other] > limit + 10 && (tempting == 0 || v.limit[other] < tempting))
                     tempting = v.limit[other];
+                if (v.limit[other] != 0 && v.limit[other] < limit && v.limit[other] > slower)
+                    slower = v.limit[other];
+            }
             if (tempting != 0 && (v.weight == Weight::Three || road == DualRoad))
-                ask(tempting);
+                ask(road % 2 == 1 && slower != 0 ? slower : tempting);
         }
 
     const Media fog = picture(out.media, QStringLiteral("predkosc_mgla"), [](QPainter &p) {

@@ -1,0 +1,72 @@
+// The sample questions must be answered from the law, not from their wording or the length of an
+// option. These are the figures the committed installation has to keep: a guesser that knows no
+// law must fail the test it would sit.
+
+#include "contentbank.h"
+#include "contentmeasures.h"
+#include "guesser.h"
+
+#include <QTest>
+
+class TestContentFigures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noPhrasingGivesTheAnswer();
+    void correctOptionNotOftenTheLongest_data();
+    void correctOptionNotOftenTheLongest();
+    void guesserFailsTheTest();
+
+private:
+    ContentBank m_bank;
+};
+
+void TestContentFigures::initTestCase()
+{
+    m_bank = readContentBank(qEnvironmentVariable("KWERDAL_SOURCE_DIR") + QStringLiteral("/content"));
+    QCOMPARE(m_bank.basic.size(), 1297);
+}
+
+void TestContentFigures::noPhrasingGivesTheAnswer()
+{
+    // Within any wording that ten or more questions start with, neither answer above 60 %.
+    QStringList leaning;
+    const QList<PhrasingGroup> groups = commonPhrasings(m_bank.basic);
+    QVERIFY(!groups.isEmpty());
+    for (const PhrasingGroup &g : groups)
+        if (g.unbalanced())
+            leaning << QStringLiteral("\"%1\": %2 of %3 TAK").arg(g.phrasing).arg(g.tak).arg(g.lines);
+    QVERIFY2(leaning.isEmpty(), qPrintable(leaning.join(QStringLiteral("; "))));
+}
+
+void TestContentFigures::correctOptionNotOftenTheLongest_data()
+{
+    QTest::addColumn<QString>("kategoria");
+    for (const char *k : {"A", "B", "C", "D", "T"})
+        QTest::newRow(k) << QString::fromLatin1(k);
+}
+
+void TestContentFigures::correctOptionNotOftenTheLongest()
+{
+    QFETCH(QString, kategoria);
+    const SpecialistBank *file = specialistBankOf(m_bank, kategoria);
+    QVERIFY(file);
+    const LongestOptionShare share = longestOptionShare(*file);
+    QVERIFY(share.questions > 0);
+    QVERIFY2(5 * share.correctIsLongest <= 2 * share.questions,
+             qPrintable(QStringLiteral("%1: the right option is the unique longest in %2 of %3 questions")
+                            .arg(file->file)
+                            .arg(share.correctIsLongest)
+                            .arg(share.questions)));
+}
+
+void TestContentFigures::guesserFailsTheTest()
+{
+    const double share = averageTestShare(m_bank, QStringLiteral("A"));
+    qInfo("The guesser earns %.1f %% of a category A test's points on average", 100.0 * share);
+    QVERIFY2(share < 0.60, qPrintable(QString::number(100.0 * share, 'f', 1)));
+}
+
+QTEST_GUILESS_MAIN(TestContentFigures)
+#include "tst_contentfigures.moc"
