@@ -13,9 +13,9 @@
 namespace {
 
 // A basic line of a fixture is written "T|text" or "N|text|media"; without media it shows p.jpg.
-QByteArray basicLine(const QString &spec, int points = 1)
+QByteArray basicLine(const QString &described, int points = 1)
 {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = described.split(QLatin1Char('|'));
     const QString media = parts.size() > 2 ? parts.at(2) : QStringLiteral("p.jpg");
     return "\"" + parts.at(1).toUtf8() + "\"," + parts.at(0).toUtf8() + ",\"" + media.toUtf8() + "\"," +
            QByteArray::number(points) + "\r\n";
