@@ -17,6 +17,7 @@ private slots:
     void correctOptionNotOftenTheLongest_data();
     void correctOptionNotOftenTheLongest();
     void guesserFailsTheTest();
+    void everyMediaFileServesAQuestion();
 
 private:
     ContentBank m_bank;
@@ -66,6 +67,13 @@ void TestContentFigures::guesserFailsTheTest()
     const double share = averageTestShare(m_bank, QStringLiteral("A"));
     qInfo("The guesser earns %.1f %% of a category A test's points on average", 100.0 * share);
     QVERIFY2(share < 0.60, qPrintable(QString::number(100.0 * share, 'f', 1)));
+}
+
+void TestContentFigures::everyMediaFileServesAQuestion()
+{
+    // A picture or film no question names is one the learner can never be shown.
+    const QStringList unused = unusedMedia(m_bank);
+    QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestContentFigures)

@@ -9,6 +9,8 @@
 
 #include "assembler.h"
 #include "content.h"
+#include "questionbank.h"
+#include "split.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// The media file names the bank lines give, read back as the program reads them.
+QSet<QString> namedMedia(const BankFiles &bank)
+{
+    QSet<QString> named;
+    for (auto it = bank.files.cbegin(); it != bank.files.cend(); ++it) {
+        const int field = it.key() == basicBankFileName() ? BasicField::Media : ChoiceField::Media;
+        const QStringList lines = it.value().split(QStringLiteral("\r\n"));
+        for (int i = 1; i < lines.size(); ++i) {
+            const QStringList fields = Split(lines.at(i));
+            if (field < fields.size())
+                named.insert(fields.at(field));
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,6 +77,7 @@ int main(int argc, char *argv[])
         part(parts, media);
 
     const BankFiles bank = assembleBank(parts);
+    media.keepOnlyQuestionMedia(namedMedia(bank));
     QStringList problems = bank.problems;
     QStringList pageNames;
     for (const PageFile &page : parts.pages)

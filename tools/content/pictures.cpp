@@ -41,6 +41,16 @@ QString MediaRegistry::artwork(const QString &relativePath, const QSize &size, D
     return relativePath;
 }
 
+void MediaRegistry::keepOnlyQuestionMedia(const QSet<QString> &named)
+{
+    const QString folder = QStringLiteral("filmy/");
+    const auto unnamed = [&](const QString &path) {
+        return path.startsWith(folder) && !named.contains(path.mid(folder.size()));
+    };
+    m_pictures.removeIf([&](const auto &it) { return unnamed(it.key()); });
+    m_films.removeIf([&](const auto &it) { return unnamed(it.key()); });
+}
+
 bool MediaRegistry::writeAll(const QString &mediaRoot) const
 {
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {

@@ -3,6 +3,7 @@
 #include "question.h"
 
 #include <QMap>
+#include <QSet>
 #include <QSize>
 
 #include <functional>
@@ -25,6 +26,10 @@ public:
     // Any other picture under obrazki_trelka/ (window artwork, pictures of the reference pages),
     // at its own size; PNG or JPEG by its extension.
     QString artwork(const QString &relativePath, const QSize &size, Drawing draw);
+
+    // Forgets the question pictures and films in filmy/ that no bank line names: a file the learner can
+    // never be shown is not shipped. Artwork and page pictures stay.
+    void keepOnlyQuestionMedia(const QSet<QString> &named);
 
     // Writes everything under `mediaRoot` (the installation's obrazki_trelka/). Returns false
     // and says why on standard error when a file cannot be written or a film cannot be encoded.
