@@ -3,19 +3,26 @@
 //                            printed as a JSON array of its fields
 //   kwerdal-bank check DIR   the bank files in DIR, one line a problem; exit 1 when there is any
 //   kwerdal-bank measure DIR how guessable the questions in DIR are, as a report
+//   kwerdal-bank import WORKBOOK.xlsx OUT --media PATH [--media PATH ...] [--category A] [--language pl]
+//                            the official question bank made into an installation in OUT
 
 #include "bankcheck.h"
+#include "importer.h"
+#include "importerror.h"
 #include "kwerdalerror.h"
 #include "measurereport.h"
 #include "split.h"
 #include "textfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +30,9 @@ int usage()
 {
     std::fputs("usage: kwerdal-bank split < lines\n"
                "       kwerdal-bank check DIR\n"
-               "       kwerdal-bank measure DIR\n",
+               "       kwerdal-bank measure DIR\n"
+               "       kwerdal-bank import WORKBOOK.xlsx OUT_FOLDER --media PATH [--media PATH ...]\n"
+               "                           [--category A|B|C|D|T] [--language pl|en|de|uk] [--sample DIR]\n",
                stderr);
     return 2;
 }
@@ -72,6 +81,81 @@ int measure(const QString &dir)
     return 0;
 }
 
+// The sample installation the rest of an imported one comes from: beside an installed program, else the
+// source tree the tool was built from.
+QString sampleInstallation()
+{
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/kwerdal/content"));
+    if (QFileInfo::exists(installed + QStringLiteral("/0wx.dll")))
+        return QDir::cleanPath(installed);
+    return QStringLiteral(KWERDAL_SAMPLE_INSTALLATION);
+}
+
+// One line on the terminal that redraws itself; nothing when the output goes to a file.
+void showProgress(const QString &stage, int done, int total)
+{
+    static const bool terminal = ::isatty(STDERR_FILENO);
+    static QString lastStage;
+    static int lastShare = -1;
+    if (!terminal || total <= 0)
+        return;
+    const int share = int(qint64(done) * 100 / total);
+    if (stage == lastStage && share == lastShare && done != total)
+        return;
+    lastStage = stage;
+    lastShare = share;
+    const int filled = share * 30 / 100;
+    const QString bar = QString(filled, QLatin1Char('#')) + QString(30 - filled, QLatin1Char('.'));
+    std::fprintf(stderr, "\r%-28s [%s] %d/%d", stage.toUtf8().constData(), bar.toUtf8().constData(), done, total);
+    if (done == total)
+        std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+int import(const QStringList &args)
+{
+    ImportOptions options;
+    options.sample = sampleInstallation();
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--media") && hasValue)
+            options.media << args.at(++i);
+        else if (a == QLatin1String("--category") && hasValue)
+            options.category = args.at(++i).toUpper();
+        else if (a == QLatin1String("--language") && hasValue)
+            options.language = args.at(++i).toLower();
+        else if (a == QLatin1String("--sample") && hasValue)
+            options.sample = args.at(++i);
+        else if (a.startsWith(QLatin1String("--")))
+            return usage();
+        else
+            positional << a;
+    }
+    if (positional.size() != 2 || options.media.isEmpty())
+        return usage();
+    options.workbook = positional.at(0);
+    options.out = positional.at(1);
+    ImportReport report;
+    try {
+        report = importBank(options, showProgress);
+    } catch (const ImportError &e) {
+        std::fprintf(stderr, "%skwerdal-bank: %s\nNothing was written.\n", ::isatty(STDERR_FILENO) ? "\n" : "",
+                     e.message.toUtf8().constData());
+        return 1;
+    }
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    out.write(summaryText(report).toUtf8());
+    out.write(QStringLiteral("\nThe installation is in %1; start it with ./scripts/run %1\n")
+                  .arg(QFileInfo(options.out).absoluteFilePath())
+                  .toUtf8());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,5 +168,7 @@ int main(int argc, char *argv[])
         return check(args.at(2));
     if (args.size() == 3 && args.at(1) == QLatin1String("measure"))
         return measure(args.at(2));
+    if (args.size() >= 2 && args.at(1) == QLatin1String("import"))
+        return import(args.mid(2));
     return usage();
 }

@@ -10,21 +10,21 @@
 // What `kwerdal-bank import` was asked to do.
 struct ImportOptions
 {
-    QString workbook;    // the official .xlsx
-    QString out;         // the installation folder to make or to update
-    QStringList media;   // folders and .zip archives of pictures and films
+    QString workbook;  // the official .xlsx
+    QString out;       // the installation folder to make or to update
+    QStringList media; // folders and .zip archives of pictures and films
     QString category = QStringLiteral("A");
     QString language = QStringLiteral("pl"); // pl, en, de or uk
-    QString sample;      // the sample installation the rest of the installation is taken from
-    QDate date;          // the import date written into the installation (today when null)
+    QString sample;                          // the sample installation the rest of the installation is taken from
+    QDate date;                              // the import date written into the installation (today when null)
     QString ffmpeg = QStringLiteral("ffmpeg");
 };
 
 // A row of the workbook that was left out, and why.
 struct LeftOutRow
 {
-    int row = 0;    // as the sheet numbers it
-    QString id;     // "Numer pytania", empty when missing
+    int row = 0; // as the sheet numbers it
+    QString id;  // "Numer pytania", empty when missing
     QString why;
 };
 
@@ -33,9 +33,11 @@ struct PlacementCounts
 {
     QString file;
     int weight = 0;
-    int numbers = 0;  // numbers of that weight in the file
-    int placed = 0;   // distinct questions placed there
-    int repeated = 0; // numbers that hold a question placed at another number too
+    int numbers = 0;   // numbers of that weight in the file
+    int placed = 0;    // distinct questions placed there
+    int repeated = 0;  // numbers that hold a question placed at another number too
+    int withMedia = 0; // placed questions whose picture or film is in place
+    int mediaLost = 0; // placed questions that name media the import could not place
 };
 
 struct QuestionMove
@@ -54,17 +56,17 @@ struct QuestionChange
 
 struct ImportReport
 {
-    QString sheet;                  // the sheet read
-    int rowsRead = 0;               // rows that hold a question of any category, valid or not
+    QString sheet;    // the sheet read
+    int rowsRead = 0; // rows that hold a question of any category, valid or not
     QList<LeftOutRow> leftOut;
-    QStringList notPlaced;          // ids of valid questions of the category that did not fit
+    QStringList notPlaced; // ids of valid questions of the category that did not fit
     QList<PlacementCounts> placement;
-    int breaksJoined = 0;           // cells whose line breaks became blanks
-    int untranslated = 0;           // fields where the chosen language was empty and Polish stayed
+    int breaksJoined = 0; // cells whose line breaks became blanks
+    int untranslated = 0; // fields where the chosen language was empty and Polish stayed
     int mediaLinked = 0, mediaCopied = 0, mediaExtracted = 0, mediaConverted = 0;
-    QStringList mediaMissing;       // "id: name"
-    QStringList mediaAmbiguous;     // "id: name (candidate, candidate)"
-    QStringList mediaFailed;        // conversions that failed: "id: name: reason"
+    QStringList mediaMissing;   // "id: name"
+    QStringList mediaAmbiguous; // "id: name (candidate, candidate)"
+    QStringList mediaFailed;    // conversions that failed: "id: name: reason"
     // Against the previous import into the same folder:
     QStringList added, removed;
     QList<QuestionMove> moved;
