@@ -25,7 +25,7 @@ InstalledBank::InstalledBank(const QString &dir, const QString &category)
     }
     for (const QByteArray &raw : map.readAll().split('\n')) {
         const QString text = QString::fromUtf8(raw).trimmed();
-        if (text.isEmpty())
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
             continue;
         const QStringList parts = text.split(QLatin1Char('\t'));
         const int number = parts.value(1).toInt();

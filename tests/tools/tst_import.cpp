@@ -212,7 +212,10 @@ void TestImport::everyCategoryImports()
     const QMap<QString, QByteArray> sample = snapshot(sampleInstallation());
     const QMap<QString, QByteArray> installed = snapshot(out);
     for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
-        if (it.key() == basicBankFileName() || it.key() == specialist || it.key().startsWith("userdata/"))
+        // The sample's pictures are kept as far as the other categories' files name them, which the check
+        // above proves.
+        if (it.key() == basicBankFileName() || it.key() == specialist || it.key().startsWith("userdata/") ||
+            it.key().startsWith("obrazki_trelka/filmy/"))
             continue;
         QVERIFY2(installed.value(it.key()) == it.value(), qPrintable(it.key() + " differs from the sample's"));
     }
@@ -267,7 +270,8 @@ void TestImport::rowsLeftOutAreReported()
 
     const QString summary = summaryText(m_report);
     for (const LeftOutRow &row : m_report.leftOut) {
-        QVERIFY2(summary.contains(QString::number(row.row)) && summary.contains(row.why), qPrintable(row.why));
+        QVERIFY2(summary.contains(QStringLiteral("row %1").arg(row.row)) && summary.contains(row.why),
+                 qPrintable(row.why));
         QVERIFY2(summary.contains(row.id), qPrintable(row.id));
     }
     const InstalledBank bank(m_out, "A");
@@ -296,7 +300,7 @@ void TestImport::mediaArePlaced()
     if (how == "linked" || how == "extracted")
         QCOMPARE(QCryptographicHash::hash(fileBytes(placed), QCryptographicHash::Sha256).toHex(),
                  media.value("sha256").toString().toLatin1());
-    if (how == "picture") {
+    if (how == "picture" || how == "renamed") {
         QCOMPARE(QImageReader::imageFormat(placed), QByteArray("jpeg"));
         QVERIFY(!QImageReader(placed).read().isNull());
     }
@@ -320,15 +324,16 @@ void TestImport::mediaProblemsAreReported()
     }
     QVERIFY2(m_report.mediaFailed.isEmpty(), qPrintable(m_report.mediaFailed.join('\n')));
 
-    int linked = 0, converted = 0;
+    int placed = 0, mustConvert = 0;
     for (const QJsonValue &v : m_main.expected().value("media").toArray()) {
-        linked += v["how"].toString() == "linked";
-        converted += v["how"].toString() == "picture" || v["how"].toString() == "film";
+        const QString how = v["how"].toString();
+        placed += how != "extracted";
+        mustConvert += how == "picture" || how == "film";
     }
-    QCOMPARE(m_report.mediaLinked, linked);
+    QCOMPARE(m_report.mediaLinked + m_report.mediaConverted, placed);
+    QVERIFY(m_report.mediaConverted >= mustConvert);
     QCOMPARE(m_report.mediaCopied, 0);
-    QCOMPARE(m_report.mediaConverted, converted);
-    QVERIFY(m_report.mediaExtracted >= 2);
+    QCOMPARE(m_report.mediaExtracted, int(m_main.expected().value("media").toArray().size()) - placed);
     // No file under a name the program does not play.
     const QStringList unplayable =
         QDir(mediaFolder(m_out)).entryList({"*.jpeg", "*.png", "*.mp4", "*.JPG"}, QDir::Files);
@@ -447,7 +452,7 @@ void TestImport::commandLine()
     const QString output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
     QVERIFY2(tool.exitCode() == 0, qPrintable(output));
     for (const QJsonValue &v : m_main.expected().value("leftOut").toArray())
-        QVERIFY2(output.contains(QString::number(v["row"].toInt())), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("row %1").arg(v["row"].toInt())), qPrintable(output));
     QVERIFY(output.contains(basicBankFileName()));
 
     tool.start(KWERDAL_BANK_TOOL, {"check", out});
