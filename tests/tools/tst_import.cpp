@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +111,7 @@ private slots:
     void mediaArePlaced_data();
     void mediaArePlaced();
     void mediaProblemsAreReported();
+    void progressIsReported();
     void translations_data();
     void translations();
     void reimportKeepsNumbers();
@@ -123,12 +125,13 @@ private:
     // Imports the main fixture into a folder of its own, once per category and language.
     ImportReport importMain(const QString &out, const QString &category, const QString &language);
     // Fails the test when the import is refused.
-    ImportReport importOrFail(const ImportOptions &options);
+    ImportReport importOrFail(const ImportOptions &options, const ImportProgress &progress = {});
 
     QTemporaryDir m_dir;
     CatalogueFixture m_main, m_second, m_few, m_noAnswerColumn, m_large;
     QString m_out; // the main fixture imported for category A
     ImportReport m_report;
+    QStringList m_progress; // what that import reported as it went: "stage done/total"
 };
 
 void TestImport::initTestCase()
@@ -145,7 +148,9 @@ void TestImport::initTestCase()
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     m_out = path("inst-A");
-    m_report = importMain(m_out, "A", "pl");
+    m_report = importOrFail(m_main.options(m_out), [this](const QString &stage, int done, int total) {
+        m_progress << QStringLiteral("%1 %2/%3").arg(stage).arg(done).arg(total);
+    });
     QVERIFY(QFile::exists(m_out + "/0wx.dll"));
 }
 
@@ -154,10 +159,10 @@ ImportReport TestImport::importMain(const QString &out, const QString &category,
     return importOrFail(m_main.options(out, category, language));
 }
 
-ImportReport TestImport::importOrFail(const ImportOptions &options)
+ImportReport TestImport::importOrFail(const ImportOptions &options, const ImportProgress &progress)
 {
     try {
-        return importBank(options);
+        return importBank(options, progress);
     } catch (const ImportError &e) {
         QTest::qFail(qPrintable(QStringLiteral("import refused: ") + e.message), __FILE__, __LINE__);
     }
@@ -335,9 +340,35 @@ void TestImport::mediaProblemsAreReported()
     QCOMPARE(m_report.mediaCopied, 0);
     QCOMPARE(m_report.mediaExtracted, int(m_main.expected().value("media").toArray().size()) - placed);
     // No file under a name the program does not play.
-    const QStringList unplayable =
-        QDir(mediaFolder(m_out)).entryList({"*.jpeg", "*.png", "*.mp4", "*.JPG"}, QDir::Files);
+    QStringList unplayable;
+    for (const QString &name : QDir(mediaFolder(m_out)).entryList(QDir::Files))
+        if (!name.endsWith(".jpg") && !name.endsWith(".wmv"))
+            unplayable << name;
     QVERIFY2(unplayable.isEmpty(), qPrintable(unplayable.join(", ")));
+    const QString summary = summaryText(m_report);
+    for (const QString &line : m_report.mediaMissing + m_report.mediaAmbiguous)
+        QVERIFY2(summary.contains(line), qPrintable(line));
+}
+
+// The terminal's progress bar is fed while the rows are read and while the media are placed, each stage
+// to its end; the media stage counts the files placed.
+void TestImport::progressIsReported()
+{
+    QStringList stages;
+    for (const QString &call : m_progress) {
+        const QString stage = call.section(' ', 0, -2);
+        if (!stages.contains(stage))
+            stages << stage;
+    }
+    QVERIFY2(stages.size() >= 2, qPrintable(m_progress.join('\n')));
+    for (const QString &stage : stages) {
+        const QStringList calls = m_progress.filter(QRegularExpression("^" + QRegularExpression::escape(stage) + " "));
+        const QStringList last = calls.last().section(' ', -1).split('/');
+        QVERIFY2(last.at(0) == last.at(1), qPrintable(calls.last()));
+    }
+    const QString media = QStringLiteral(" %1/%1").arg(m_main.expected().value("media").toArray().size());
+    QVERIFY2(!m_progress.filter(QRegularExpression(QRegularExpression::escape(media) + "$")).isEmpty(),
+             qPrintable(m_progress.join('\n')));
 }
 
 // Questions and answers in the chosen language; where a translation is empty the Polish text stays and
