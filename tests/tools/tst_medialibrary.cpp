@@ -171,6 +171,25 @@ private slots:
         QCOMPARE(entriesOf(folder.path()), QStringList{"placed.bin"});
     }
 
+    void zip64Archive_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sizes in zip64 fields") << "rozmiar.jpg";
+        QTest::newRow("offset in a zip64 field") << "ostatni.jpg";
+    }
+    void zip64Archive()
+    {
+        QFETCH(QString, name);
+        MediaLibrary library;
+        library.add(fixture("zip64.zip"));
+        QCOMPARE(library.fileCount(), 5);
+        const MediaLibrary::Lookup lookup = library.find(name);
+        QCOMPARE(lookup.match, MediaLibrary::Match::Exact);
+        QTemporaryDir folder;
+        QCOMPARE(library.place(lookup.item, folder.filePath("placed.bin")), MediaLibrary::Placed::Extracted);
+        QCOMPARE(readBytes(folder.filePath("placed.bin")), readBytes(fixture("expected/" + name)));
+    }
+
     // A placement that fails leaves the target folder as it was: no partial file, no temporary one.
     void failedPlacement_data()
     {
