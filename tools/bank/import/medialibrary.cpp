@@ -13,8 +13,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -43,21 +43,24 @@ QString entryFileName(const QString &entry)
 template <typename Finish> void streamTo(QIODevice &in, const QString &target, const QString &from, Finish finish)
 {
     QSaveFile out(target);
+    const auto cannotWrite = [&] {
+        return ImportError{QStringLiteral("%1 cannot be written: %2.").arg(nativePath(target), out.errorString())};
+    };
     if (!out.open(QIODevice::WriteOnly))
-        throw ImportError{QStringLiteral("%1 cannot be written: %2").arg(nativePath(target), out.errorString())};
+        throw cannotWrite();
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(buffer.data(), buffer.size());
         if (got < 0)
-            throw ImportError{QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString())};
+            throw ImportError{QStringLiteral("%1 cannot be read: %2.").arg(from, in.errorString())};
         if (got == 0)
             break;
         if (out.write(buffer.constData(), got) != got)
-            throw ImportError{QStringLiteral("%1 cannot be written: %2").arg(nativePath(target), out.errorString())};
+            throw cannotWrite();
     }
     finish();
     if (!out.commit())
-        throw ImportError{QStringLiteral("%1 cannot be written: %2").arg(nativePath(target), out.errorString())};
+        throw cannotWrite();
 }
 
 } // namespace
@@ -124,7 +127,7 @@ void MediaLibrary::Data::addArchive(const QString &path)
     zip->setFileNameCodec("UTF-8");
     if (!zip->open(QuaZip::mdUnzip)) {
         throw ImportError{
-            QStringLiteral("%1 is neither a folder nor a zip archive that can be read").arg(nativePath(path))};
+            QStringLiteral("%1 is neither a folder nor a zip archive that can be read.").arg(nativePath(path))};
     }
     // Indexed only once the whole list has been read, so a damaged archive adds nothing.
     const int source = int(sources.size());
@@ -134,7 +137,7 @@ void MediaLibrary::Data::addArchive(const QString &path)
         Item item;
         if (!zip->getCurrentFileInfo(&info) || unzGetFilePos64(zip->getUnzFile(), &item.entry) != UNZ_OK)
             throw ImportError{
-                QStringLiteral("The archive %1 cannot be read: its list of files is damaged").arg(nativePath(path))};
+                QStringLiteral("The archive %1 cannot be read: its list of files is damaged.").arg(nativePath(path))};
         item.source = source;
         item.name = entryFileName(info.name);
         item.location = info.name;
@@ -142,7 +145,7 @@ void MediaLibrary::Data::addArchive(const QString &path)
             found.push_back(std::move(item));
     }
     if (zip->getZipError() != UNZ_OK) {
-        throw ImportError{QStringLiteral("The archive %1 cannot be read: its list of files is damaged (zip error %2)")
+        throw ImportError{QStringLiteral("The archive %1 cannot be read: its list of files is damaged (zip error %2).")
                               .arg(nativePath(path))
                               .arg(zip->getZipError())};
     }
@@ -162,15 +165,15 @@ void MediaLibrary::add(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw ImportError{QStringLiteral("The media source %1 does not exist").arg(nativePath(path))};
+        throw ImportError{QStringLiteral("The media source %1 does not exist.").arg(nativePath(path))};
     if (info.isDir()) {
         if (!info.isReadable() || !info.isExecutable())
-            throw ImportError{QStringLiteral("The media folder %1 cannot be read").arg(nativePath(path))};
+            throw ImportError{QStringLiteral("The media folder %1 cannot be read.").arg(nativePath(path))};
         d->addFolder(path);
     } else if (info.isFile()) {
         d->addArchive(path);
     } else {
-        throw ImportError{QStringLiteral("%1 is neither a folder nor a zip archive").arg(nativePath(path))};
+        throw ImportError{QStringLiteral("%1 is neither a folder nor a zip archive.").arg(nativePath(path))};
     }
 }
 
@@ -202,18 +205,18 @@ MediaLibrary::Placed MediaLibrary::place(int item, const QString &target) const
     const Data::Item &found = d->items.at(item);
     const Data::Source &source = d->sources.at(found.source);
     if (QFileInfo::exists(target))
-        throw ImportError{QStringLiteral("%1 already exists").arg(nativePath(target))};
+        throw ImportError{QStringLiteral("%1 already exists.").arg(nativePath(target))};
     const QString from = describe(item);
 
     if (!source.archive) {
         if (::link(QFile::encodeName(found.location).constData(), QFile::encodeName(target).constData()) == 0)
             return Placed::Linked;
         if (errno == EEXIST)
-            throw ImportError{QStringLiteral("%1 already exists").arg(nativePath(target))};
+            throw ImportError{QStringLiteral("%1 already exists.").arg(nativePath(target))};
         // Another file system (EXDEV) or one without hard links: the bytes are copied instead.
         QFile in(found.location);
         if (!in.open(QIODevice::ReadOnly))
-            throw ImportError{QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString())};
+            throw ImportError{QStringLiteral("%1 cannot be read: %2.").arg(from, in.errorString())};
         streamTo(in, target, from, [] {});
         return Placed::Copied;
     }
@@ -221,15 +224,15 @@ MediaLibrary::Placed MediaLibrary::place(int item, const QString &target) const
     QuaZip &zip = *source.archive;
     // goToFirstFile() tells QuaZip an entry is chosen; the stored position then moves straight to ours.
     if (!zip.goToFirstFile() || unzGoToFilePos64(zip.getUnzFile(), &found.entry) != UNZ_OK)
-        throw ImportError{QStringLiteral("%1 cannot be found in its archive again").arg(from)};
+        throw ImportError{QStringLiteral("%1 cannot be found in its archive again.").arg(from)};
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
-        throw ImportError{QStringLiteral("%1 cannot be unpacked (zip error %2)").arg(from).arg(in.getZipError())};
+        throw ImportError{QStringLiteral("%1 cannot be unpacked (zip error %2).").arg(from).arg(in.getZipError())};
     streamTo(in, target, from, [&] {
         in.close();
         if (in.getZipError() != UNZ_OK)
             throw ImportError{
-                QStringLiteral("%1 is damaged in its archive (zip error %2)").arg(from).arg(in.getZipError())};
+                QStringLiteral("%1 is damaged in its archive (zip error %2).").arg(from).arg(in.getZipError())};
     });
     return Placed::Extracted;
 }
