@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Runs tests/tools/fixtures/`script` with Debian's Python (the interpreter python3-openpyxl is installed
+// for) to write its fixtures into `out`; fails the test when the script fails.
+bool runFixtureScript(const QString &script, const QString &out);
