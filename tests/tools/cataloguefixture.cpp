@@ -1,5 +1,7 @@
 #include "cataloguefixture.h"
 
+#include "fixturescript.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -9,7 +11,7 @@ void CatalogueFixture::start(const QString &dir, const QStringList &arguments)
     const QString script =
         qEnvironmentVariable("KWERDAL_SOURCE_DIR") + QStringLiteral("/tests/tools/fixtures/official_catalogue.py");
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(KWERDAL_PYTHON3), QStringList{script, dir} + arguments);
+    m_process.start(fixturePython(), QStringList{script, dir} + arguments);
 }
 
 QString CatalogueFixture::finish()

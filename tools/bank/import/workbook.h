@@ -15,7 +15,7 @@ struct WorkbookSheet
 
 // One row of a sheet: its number as the sheet counts (1 for the first) and the text of its cells by
 // column index (A is 0). Cells the file leaves out are empty strings; the list ends at the last cell
-// the row holds.
+// the row holds. A cell element without text (only a style, say) counts as left out.
 struct SheetRow
 {
     int number = 0;
