@@ -231,12 +231,19 @@ void TestImport::everyCategoryImports()
     for (int n = 1; n <= highest; ++n)
         ++numbersPerFileAndWeight
             [QStringLiteral("%1/%2").arg(bankLineOf(category, n).file).arg(slotWeightOf(category, n))];
-    QMap<QString, int> reported;
+    // Every question fits, each placed once; the fixture's few dozen fill the numbers by repeating.
+    QMap<QString, int> reported, placed, questions, repeated;
     for (const PlacementCounts &counts : report.placement) {
         reported[QStringLiteral("%1/%2").arg(counts.file).arg(counts.weight)] += counts.numbers;
+        placed[counts.file] += counts.placed;
+        repeated[counts.file] += counts.repeated;
         QVERIFY2(counts.placed > 0 || counts.weight == 0, qPrintable(counts.file));
     }
     QCOMPARE(reported, numbersPerFileAndWeight);
+    for (const QJsonValue &row : m_main.rowsOf(category))
+        ++questions[row["kind"].toString() == "basic" ? basicBankFileName() : specialist];
+    QCOMPARE(placed, questions);
+    QCOMPARE(repeated.value(basicBankFileName()), kBasicQuestionCount - questions.value(basicBankFileName()));
 
     QSettings info(out + "/" + importInfoFileName(), QSettings::IniFormat);
     QCOMPARE(info.value("import/workbook").toString(), QStringLiteral("katalog.xlsx"));
