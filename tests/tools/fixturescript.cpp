@@ -5,11 +5,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
-bool runFixtureScript(const QString &script, const QString &out)
+QString fixturePython()
 {
     // A python3 earlier on PATH (a virtual environment, pyenv) may lack the Debian package's modules.
     const QString debianPython = QStringLiteral("/usr/bin/python3");
-    const QString python = QFileInfo::exists(debianPython) ? debianPython : QStringLiteral("python3");
+    return QFileInfo::exists(debianPython) ? debianPython : QStringLiteral("python3");
+}
+
+bool runFixtureScript(const QString &script, const QString &out)
+{
+    const QString python = fixturePython();
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(python, {qEnvironmentVariable("KWERDAL_SOURCE_DIR") + "/tests/tools/fixtures/" + script, out});
