@@ -125,13 +125,12 @@ public:
             return leaveOut(q, QStringLiteral("the type \"%1\" is neither basic nor specialist")
                                    .arg(cellAt(row, m_columns[Kind]).trimmed()));
 
-        int untranslated = 0;
-        q.text = text(row, Text, 0, untranslated);
+        q.text = text(row, Text, 0, q);
         if (q.text.trimmed().isEmpty())
             return leaveOut(q, QStringLiteral("no question text"));
         if (q.specialist)
             for (int a = 0; a < 3; ++a)
-                q.answers[a] = text(row, Column(AnswerA + a), a + 1, untranslated);
+                q.answers[a] = text(row, Column(AnswerA + a), a + 1, q);
 
         const QString answer = cellAt(row, m_columns[Correct]).trimmed().toUpper();
         if (!q.specialist && (answer == QLatin1String("T") || answer == QLatin1String("TAK")))
@@ -158,7 +157,6 @@ public:
             if (!c.isEmpty())
                 q.categories << c;
         }
-        m_catalogue.untranslated += untranslated;
         m_catalogue.questions.append(q);
     }
 
@@ -172,7 +170,7 @@ private:
         return true;
     }
 
-    QString text(const SheetRow &row, Column column, int translatedIndex, int &untranslated)
+    QString text(const SheetRow &row, Column column, int translatedIndex, CatalogueQuestion &q)
     {
         QString value;
         if (m_translating) {
@@ -180,12 +178,12 @@ private:
             if (value.trimmed().isEmpty()) {
                 value.clear();
                 if (!cellAt(row, m_columns[column]).trimmed().isEmpty())
-                    ++untranslated;
+                    ++q.untranslated;
             }
         }
         if (value.isEmpty())
             value = cellAt(row, m_columns[column]);
-        return oneLine(value, m_catalogue.breaksJoined);
+        return oneLine(value, q.breaksJoined);
     }
 
     void leaveOut(const CatalogueQuestion &q, const QString &why) { m_catalogue.leftOut.append({q.row, q.id, why}); }
@@ -212,7 +210,8 @@ QString headerKey(const QString &header)
     return key;
 }
 
-Catalogue readCatalogue(const Workbook &workbook, const QString &language)
+Catalogue readCatalogue(const Workbook &workbook, const QString &language,
+                        const std::function<void(int, int)> &progress)
 {
     const QList<WorkbookSheet> sheets = workbook.sheets();
     const int index = sheetToRead(sheets);
@@ -225,8 +224,11 @@ Catalogue readCatalogue(const Workbook &workbook, const QString &language)
         throw ImportError{QStringLiteral("the sheet \"%1\" is empty").arg(catalogue.sheet)};
     catalogue.headers = rows.first().cells;
     RowReader reader(catalogue.headers, language, catalogue);
-    for (int i = 1; i < rows.size(); ++i)
+    for (int i = 1; i < rows.size(); ++i) {
         reader.read(rows.at(i));
+        if (progress)
+            progress(i, rows.size() - 1);
+    }
     return catalogue;
 }
 

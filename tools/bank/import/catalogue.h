@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Workbook;
 struct LeftOutRow;
 
@@ -20,6 +22,8 @@ struct CatalogueQuestion
     int points = 0;
     bool specialist = false;
     QStringList categories; // upper-case codes
+    int breaksJoined = 0;   // texts of the row written over several lines
+    int untranslated = 0;   // texts of the row without a translation, kept in Polish
 };
 
 struct Catalogue
@@ -29,8 +33,6 @@ struct Catalogue
     int rowsRead = 0;
     QList<CatalogueQuestion> questions; // every valid row of every category, in sheet order
     QList<LeftOutRow> leftOut;
-    int breaksJoined = 0;
-    int untranslated = 0;
 };
 
 // Header texts compared as the catalogue's editors vary them: case, blanks, punctuation and Polish
@@ -40,7 +42,9 @@ QString headerKey(const QString &header);
 // Reads the visible sheet "katalog" (else the first visible sheet). Throws ImportError when there is no
 // visible sheet or a required column is missing, naming it and listing the headers found. `language`
 // is pl, en, de or uk: the question and answers come from that language's columns where they are filled.
-Catalogue readCatalogue(const Workbook &workbook, const QString &language);
+// `progress` is told of every row read.
+Catalogue readCatalogue(const Workbook &workbook, const QString &language,
+                        const std::function<void(int done, int total)> &progress = {});
 
 // Whether the question belongs to the category: its codes hold the letter as a whole code (B, not B1).
 bool inCategory(const CatalogueQuestion &q, const QString &category);

@@ -89,15 +89,13 @@ public:
         validate(m_o);
         const PreviousImport previous = PreviousImport::read(m_o.out, m_o.category);
 
-        step(QStringLiteral("reading the workbook"), 0, 1);
         const Workbook workbook(m_o.workbook);
-        const Catalogue catalogue = readCatalogue(workbook, m_o.language);
-        step(QStringLiteral("reading the workbook"), 1, 1);
+        const Catalogue catalogue = readCatalogue(workbook, m_o.language, [this](int done, int total) {
+            step(QStringLiteral("reading the questions"), done, total);
+        });
         m_report.sheet = catalogue.sheet;
         m_report.rowsRead = catalogue.rowsRead;
         m_report.leftOut = catalogue.leftOut;
-        m_report.breaksJoined = catalogue.breaksJoined;
-        m_report.untranslated = catalogue.untranslated;
 
         MediaLibrary library;
         for (const QString &path : m_o.media)
@@ -107,8 +105,11 @@ public:
         const CategoryInfo *info = categoryInfo(m_o.category);
         m_special = {specialistFileName(m_o.category), true, kBasicQuestionCount + 1, info->highestQuestion, {}, {}};
         for (const CatalogueQuestion &q : catalogue.questions)
-            if (inCategory(q, m_o.category))
+            if (inCategory(q, m_o.category)) {
                 (q.specialist ? m_special : m_basic).questions << &q;
+                m_report.breaksJoined += q.breaksJoined;
+                m_report.untranslated += q.untranslated;
+            }
         planPart(m_basic, previous.basicNumbers);
         planPart(m_special, previous.specialistNumbers);
 
@@ -124,6 +125,9 @@ public:
         copySample();
 
         MediaPlacer placer(library, m_root + QLatin1Char('/') + kMediaFolder, scratch.path(), m_o.ffmpeg, m_report);
+        // The other categories' sample questions keep their pictures: an official file of the same name
+        // takes a name of its own.
+        placer.reserve(QDir(m_root + QLatin1Char('/') + kMediaFolder).entryList(QDir::Files));
         for (BankPart *part : {&m_basic, &m_special})
             for (int i = 0; i < part->questions.size(); ++i)
                 if (part->plan.numberOf.contains(part->questions.at(i)->id))

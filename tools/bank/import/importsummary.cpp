@@ -50,6 +50,7 @@ QString summaryText(const ImportReport &r)
                                   : QStringLiteral("row %1 (question %2): %3").arg(row.row).arg(row.id, row.why));
     out << '\n';
     list(out, QStringLiteral("Rows left out"), rows);
+    list(out, QStringLiteral("Questions that did not fit (official numbers)"), r.notPlaced);
     list(out, QStringLiteral("Missing pictures and films"), r.mediaMissing);
     list(out, QStringLiteral("Pictures and films with several candidates"), r.mediaAmbiguous);
     list(out, QStringLiteral("Pictures and films that could not be converted"), r.mediaFailed);

@@ -87,6 +87,12 @@ QString MediaPlacer::plan(const QString &workbookName, const QString &questionId
     return bankName;
 }
 
+void MediaPlacer::reserve(const QStringList &names)
+{
+    for (const QString &name : names)
+        m_itemOfBankName.insert(name, -1);
+}
+
 void MediaPlacer::placeAll(const std::function<void(int, int)> &step)
 {
     QDir().mkpath(m_mediaFolder);
@@ -100,7 +106,6 @@ void MediaPlacer::placeAll(const std::function<void(int, int)> &step)
 void MediaPlacer::place(const Planned &p)
 {
     const QString target = m_mediaFolder + QLatin1Char('/') + p.bankName;
-    QFile::remove(target); // a sample file of the same name gives way to the official one
     if (!p.convert) {
         switch (m_library.place(p.item, target)) {
         case MediaLibrary::Placed::Linked:

@@ -25,6 +25,9 @@ public:
 
     int planned() const { return m_order.size(); }
 
+    // Names already taken in the media folder, which no planned file may replace.
+    void reserve(const QStringList &names);
+
     // Places every planned file; `step` is called after each.
     void placeAll(const std::function<void(int done, int total)> &step);
 
