@@ -160,3 +160,34 @@ errors = sum(t.get("handler_errors", 0) for t in mine)
 if errors or not all(t.get("page_loaded") for t in tours):
     print(f"Note: {errors} handler errors during the tour; reference page loaded: "
           f"{[t.get('page_loaded') for t in tours]}")
+
+# --- import ---------------------------------------------------------------------------------------
+
+imports_file = folder / "import.jsonl"
+if imports_file.exists():
+    imports = [json.loads(l) for l in imports_file.read_text().splitlines() if l.startswith("{")]
+    catalogue_file = folder / "import-catalogue.txt"
+    described = catalogue_file.read_text().strip() if catalogue_file.exists() else "?"
+    seconds = median(imports, "total_ms")
+    reading = median(imports, "reading_ms")
+    staged = [r for r in imports if r.get("placing_first_ms", -1) >= 0 and r.get("reading_ms", -1) >= 0]
+    between = median([dict(r, between=r["placing_first_ms"] - r["reading_ms"]) for r in staged], "between")
+    placing = median([dict(r, placing=r["total_ms"] - r["placing_first_ms"]) for r in staged], "placing")
+    peak, before = mb(imports, "peak_kb"), mb(imports, "start_kb")
+    last = imports[-1] if imports else {}
+    print(f"Import of the official workbook (importBank, median of {len(imports)} runs, a fresh folder each): a")
+    print(f"generated catalogue of {described}, 27 columns with the translations, mixed kinds and")
+    print(f"categories; category A: {last.get('placed', '?')} questions placed, {last.get('not_placed', '?')} not placed, "
+          f"{last.get('media_linked', '?')} media linked,")
+    print(f"{last.get('media_copied', '?')} copied, {last.get('media_converted', '?')} converted, "
+          f"{last.get('media_problems', '?')} reported missing. Peak memory: VmHWM of the whole process.")
+    table(["Measure", "Kwerdal", "Target", ""], [
+        ["Import, workbook to installation", "–" if seconds is None else f"{seconds / 1000:.2f} s", "< 5 s",
+         "" if seconds is None else ("met" if seconds < 5000 else "MISSED")],
+        ["  of which reading the workbook", "–" if reading is None else f"{reading / 1000:.2f} s", "", ""],
+        ["  then numbering, the sample's files, the first medium", "–" if between is None else f"{between / 1000:.2f} s",
+         "", ""],
+        ["  then the other media and the files written", "–" if placing is None else f"{placing / 1000:.2f} s", "", ""],
+        ["Peak memory of the import", mbs(peak), "< 200 MB", "" if peak is None else ("met" if peak < 200 else "MISSED")],
+        ["  of which held before the import began", mbs(before), "", ""],
+    ])
