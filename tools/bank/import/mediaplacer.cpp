@@ -173,7 +173,14 @@ bool MediaPlacer::convertFilm(const QString &source, const QString &target, QStr
         why = QStringLiteral("cannot start %1").arg(m_ffmpeg);
         return false;
     }
-    ffmpeg.waitForFinished(-1);
+    // An exam film lasts seconds; one that takes ten minutes has hung ffmpeg and is given up.
+    if (!ffmpeg.waitForFinished(10 * 60 * 1000)) {
+        ffmpeg.kill();
+        ffmpeg.waitForFinished();
+        QFile::remove(part);
+        why = QStringLiteral("ffmpeg did not finish in ten minutes");
+        return false;
+    }
     if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
         why = QString::fromLocal8Bit(ffmpeg.readAll()).simplified();
         if (why.isEmpty())
