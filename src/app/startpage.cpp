@@ -1,11 +1,13 @@
 #include "startpage.h"
 
 #include "artwork.h"
+#include "installationinfo.h"
 #include "palette.h"
 #include "picturebox.h"
 #include "picturebutton.h"
 #include "tform1.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QWebEngineView>
 
@@ -45,9 +47,8 @@ StartPage::StartPage(TForm1 &form)
     logoImage->setGeometry(20, 20, 360, 140);
     logoImage->load(artworkPath(QStringLiteral("logo.png")));
 
-    infoLabel = new QLabel(QStringLiteral("program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
-                                          "pytania przykładowe, nie pochodzące z oficjalnej bazy."),
-                           this);
+    // The sample installation says its questions are examples; one imported from the workbook names it.
+    infoLabel = new QLabel(installationInfoLine(QDir::currentPath()), this);
     infoLabel->setObjectName(QStringLiteral("infolabel"));
     infoLabel->setWordWrap(true);
     infoLabel->setGeometry(20, 560, 880, 60);

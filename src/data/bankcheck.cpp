@@ -66,8 +66,7 @@ public:
                        QStringLiteral("question %1: the answer \"%2\" is not one of %3")
                            .arg(number)
                            .arg(answer, letters.join(QLatin1Char('/'))));
-            checkPoints(fileName, line, number, kategoria,
-                        fields.at(basic ? BasicField::Points : ChoiceField::Points));
+            checkPoints(fileName, line, number, kategoria, fields.at(basic ? BasicField::Points : ChoiceField::Points));
             checkMedia(fileName, line, number, fields.at(basic ? BasicField::Media : ChoiceField::Media));
         }
     }
@@ -98,6 +97,10 @@ private:
 
     void checkMedia(const QString &file, int line, int number, const QString &media)
     {
+        // About one official question in seven shows nothing: an empty field is such a question, while
+        // a name, even one of blanks alone, must name a file.
+        if (media.isEmpty())
+            return;
         const QString path = mediaPath(m_dir, media);
         if (!QFileInfo(path).isFile())
             report(file, line, QStringLiteral("question %1: the media file \"%2\" is missing").arg(number).arg(media));

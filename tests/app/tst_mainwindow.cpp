@@ -41,6 +41,8 @@ private slots:
 
     void splashWindow();
     void startUpState();
+    void startPageLine_data();
+    void startPageLine();
     void windowsCreatedInOrder();
     void leftMenu_data();
     void leftMenu();
@@ -146,6 +148,33 @@ void TestMainWindow::startUpState()
     auto *probe = find<QWidget>("WebBrowser4");
     QVERIFY(!probe->isVisibleTo(&form()));
     QCOMPARE(probe->size(), QSize(1, 1));
+}
+
+void TestMainWindow::startPageLine_data()
+{
+    QTest::addColumn<QByteArray>("importFile");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("sample installation") << QByteArray()
+                                         << "program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
+                                            "pytania przykładowe, nie pochodzące z oficjalnej bazy.";
+    QTest::newRow("imported installation")
+        << QByteArray("[import]\r\nworkbook=katalog_pytan_2026-07.xlsx\r\ndate=2026-12-17\r\ncategory=B\r\n"
+                      "language=pl\r\n")
+        << "program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera pytania z oficjalnej bazy "
+           "(katalog_pytan_2026-07.xlsx, import z 17.12.2026).";
+}
+
+void TestMainWindow::startPageLine()
+{
+    QFETCH(QByteArray, importFile);
+    QFETCH(QString, line);
+    if (!importFile.isEmpty()) {
+        // The windows were made before the import file existed: made again in the folder that now holds it.
+        destroyApplicationWindows();
+        writeBytes(m_sandbox->path("import.ini"), importFile);
+        createApplicationWindows();
+    }
+    QCOMPARE(find<QLabel>("infolabel")->text(), line);
 }
 
 void TestMainWindow::windowsCreatedInOrder()

@@ -94,6 +94,9 @@ void TestSampleContent::questionPictures()
     for (const char *name : {"empty.jpg", "empty2.jpg", "testkoniecok.jpg", "testkonieczle.jpg", "redstar.png",
                              "greenstar.png", "greystar.png"})
         QVERIFY2(QImageReader(content() + "/obrazki_trelka/" + name).canRead(), name);
+    // An imported installation gets the official splash in the place of the sample's: the same window.
+    for (const char *name : {"splash.png", "splash_oficjalna.png"})
+        QCOMPARE(QImageReader(content() + "/obrazki_trelka/" + name).size(), QSize(751, 462));
 }
 
 void TestSampleContent::films()

@@ -127,6 +127,13 @@ void TestBankCheck::faults_data()
         << QStringList{"0wx.dll:1200: question 1200: worth 3 points, but its test slot is worth 1"};
     QTest::newRow("missing media") << "0wa.dll" << 2 << QByteArray("\"P\",a,b,c,A,brak.wmv,3")
                                    << QStringList{"0wa.dll:2: question 1299: the media file \"brak.wmv\" is missing"};
+    // Questions without a picture leave the media field empty; only an empty field means none.
+    QTest::newRow("basic without media") << "0wx.dll" << 10 << "\"P\",T,," + QByteArray::number(weightOf("A", 10))
+                                         << QStringList();
+    QTest::newRow("specialist without media")
+        << "0wa.dll" << 4 << "\"P\",a,b,c,A,\"\"," + QByteArray::number(weightOf("A", 1301)) << QStringList();
+    QTest::newRow("media of blanks") << "0wx.dll" << 11 << "\"P\",T,\" \"," + QByteArray::number(weightOf("A", 11))
+                                     << QStringList{"0wx.dll:11: question 11: the media file \" \" is missing"};
     QTest::newRow("capital extension")
         << "0wa.dll" << 3 << QByteArray("\"P\",a,b,c,A,JAZDA.WMV,3")
         << QStringList{"0wa.dll:3: question 1300: the media file \"JAZDA.WMV\" is neither .wmv nor .jpg"};

@@ -35,7 +35,13 @@ void artwork(ContentParts &parts, MediaRegistry &media)
     media.artwork(QStringLiteral("start_tlo.jpg"), QSize(939, 650), startBackground);
     media.artwork(QStringLiteral("logo.png"), QSize(360, 140),
                   [](QPainter &p, const QSize &s) { logo(p, QRectF(QPointF(0, 0), s)); });
-    media.artwork(QStringLiteral("splash.png"), QSize(751, 462), splash);
+    media.artwork(QStringLiteral("splash.png"), QSize(751, 462), [](QPainter &p, const QSize &s) {
+        splash(p, s, QStringLiteral("pytania przykładowe, nie pochodzące z oficjalnej bazy"));
+    });
+    // The import of the ministry's workbook puts this one in the place of splash.png.
+    media.artwork(QStringLiteral("splash_oficjalna.png"), QSize(751, 462), [](QPainter &p, const QSize &s) {
+        splash(p, s, QStringLiteral("pytania z oficjalnej bazy ministerstwa"));
+    });
     media.artwork(QStringLiteral("tytul.jpg"), QSize(480, 360), titlePicture);
     media.artwork(QStringLiteral("empty.jpg"), QSize(480, 360),
                   [](QPainter &p, const QSize &s) { placeholder(p, s, QStringLiteral("brak pytania"), false); });

@@ -27,7 +27,8 @@ void startBackground(QPainter &p, const QSize &s);
 
 // A calm background for the small windows: a gradient, a faint road, the light in a corner.
 void windowBackground(QPainter &p, const QSize &s);
-void splash(QPainter &p, const QSize &s);
+// The splash card; `source` is its small line saying where the questions come from.
+void splash(QPainter &p, const QSize &s, const QString &source);
 void titlePicture(QPainter &p, const QSize &s);
 
 // The question area when there is no question, or while a question is being read.

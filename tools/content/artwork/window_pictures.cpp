@@ -83,7 +83,7 @@ void windowBackground(QPainter &p, const QSize &s)
     p.drawRect(QRectF(0, s.height() - 6, s.width(), 6));
 }
 
-void splash(QPainter &p, const QSize &s)
+void splash(QPainter &p, const QSize &s, const QString &source)
 {
     const QRectF all(QPointF(0, 0), s);
     const QRectF card(6, 6, s.width() - 12, s.height() - 12);
@@ -111,8 +111,7 @@ void splash(QPainter &p, const QSize &s)
     // the category's name is written by the window at (376, 280); this line keeps clear of it
     text(p, QRectF(70, 330, 640, 34), QStringLiteral("program do nauki testów na prawo jazdy"), 22, kInk,
          Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(70, 370, 640, 26), QStringLiteral("pytania przykładowe, nie pochodzące z oficjalnej bazy"), 14,
-         QColor(90, 100, 116), Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(70, 370, 640, 26), source, 14, QColor(90, 100, 116), Qt::AlignLeft | Qt::AlignVCenter);
     QPainterPath outside;
     outside.addRect(all);
     outside = outside.subtracted(shape);
