@@ -222,7 +222,12 @@ void TestImport::everyCategoryImports()
         if (it.key() == basicBankFileName() || it.key() == specialist || it.key().startsWith("userdata/") ||
             it.key().startsWith("obrazki_trelka/filmy/"))
             continue;
-        QVERIFY2(installed.value(it.key()) == it.value(), qPrintable(it.key() + " differs from the sample's"));
+        // The splash of an imported installation is the sample's official one: the sample's own says its
+        // questions are not the official ones.
+        const QByteArray expected =
+            it.key() == "obrazki_trelka/splash.png" ? sample.value("obrazki_trelka/splash_oficjalna.png") : it.value();
+        QVERIFY(!expected.isEmpty());
+        QVERIFY2(installed.value(it.key()) == expected, qPrintable(it.key() + " differs from the sample's"));
     }
 
     // The summary per file and weight: the numbers of each weight as the draw tables have them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installationinfo.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -85,11 +87,7 @@ ImportReport importBank(const ImportOptions &options, const ImportProgress &prog
 // The summary printed at the end: per file and weight, the rows left out, the media, the changes.
 QString summaryText(const ImportReport &report);
 
-// Files the import writes into the installation beside the bank files.
-inline QString importInfoFileName() // INI: [import] workbook=, date=YYYY-MM-DD, category=, language=
-{
-    return QStringLiteral("import.ini");
-}
+// Files the import writes into the installation beside the bank files and import.ini (installationinfo.h).
 inline QString importMapFileName() // "official id<TAB>number<TAB>kind" a line, kind "basic" or "specialist"
 {
     return QStringLiteral("import-numbers.tsv");
