@@ -9,17 +9,17 @@
 // The installations hold the bank files alone, so no picture or film is decoded in any row.
 // Names are "<row>/<variant>"; scripts/bench turns the JSON output into the table.
 
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "benchinstallation.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "questionbank.h"
-#include "reportparameters.h"
+#include "core/questionbank.h"
+#include "core/reportparameters.h"
+#include "core/testdraw.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testdraw.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
 
 #include <benchmark/benchmark.h>
 

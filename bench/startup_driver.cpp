@@ -6,9 +6,9 @@
 // The process start comes from /proc/self/stat (in clock ticks, usually 10 ms); every other moment
 // from CLOCK_BOOTTIME, the clock that start time is counted in.
 
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "tform1.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,14 +6,14 @@
 // helper processes, which live beside it.
 // With --baseline it does the same for a bare Qt window with a web view showing the same page.
 
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "benchinstallation.h"
-#include "filmplayer.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
+#include "exam/testpage.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "ui/filmplayer.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QDir>

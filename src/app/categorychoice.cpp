@@ -1,18 +1,18 @@
 // Choosing the licence category, and going back to choose another.
 
-#include "category.h"
-#include "changerelay.h"
-#include "dialogs.h"
-#include "filmplayer.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "repeatlist.h"
-#include "startpage.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "app/startpage.h"
+#include "core/category.h"
+#include "core/repeatlist.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "learning/learningpage.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -23,32 +23,32 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-void TForm1::AdvSmoothButton24Click()
+void MainWindow::AdvSmoothButton24Click()
 {
     chooseCategory('A');
 }
 
-void TForm1::AdvSmoothButton25Click()
+void MainWindow::AdvSmoothButton25Click()
 {
     chooseCategory('B');
 }
 
-void TForm1::AdvSmoothButton26Click()
+void MainWindow::AdvSmoothButton26Click()
 {
     chooseCategory('C');
 }
 
-void TForm1::AdvSmoothButton27Click()
+void MainWindow::AdvSmoothButton27Click()
 {
     chooseCategory('D');
 }
 
-void TForm1::AdvSmoothButton28Click()
+void MainWindow::AdvSmoothButton28Click()
 {
     chooseCategory('T');
 }
 
-void TForm1::chooseCategory(char letter)
+void MainWindow::chooseCategory(char letter)
 {
     const QString kategoria(QLatin1Char{letter});
     m_state.kategoria = kategoria;
@@ -88,7 +88,7 @@ void TForm1::chooseCategory(char letter)
     TabSheet5->gwiazdki();
 }
 
-void TForm1::AdvSmoothButton41Click()
+void MainWindow::AdvSmoothButton41Click()
 {
     if (m_state.testtrwa) {
         if (!askYesNo(this, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))

@@ -1,27 +1,27 @@
-#include "forms.h"
+#include "app/forms.h"
 
-#include "taboutform.h"
-#include "tform1.h"
-#include "thelpform.h"
-#include "tmsgform.h"
-#include "tupdateform.h"
+#include "app/mainwindow.h"
+#include "windows/aboutdialog.h"
+#include "windows/answerfeedbackwindow.h"
+#include "windows/examruleswindow.h"
+#include "windows/updatewindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-TForm1 *Form1 = nullptr;
-Tupdateform *updateform = nullptr;
-Taboutform *aboutform = nullptr;
-Thelpform *helpform = nullptr;
-Tmsgform *msgform = nullptr;
+MainWindow *Form1 = nullptr;
+UpdateWindow *updateform = nullptr;
+AboutDialog *aboutform = nullptr;
+ExamRulesWindow *helpform = nullptr;
+AnswerFeedbackWindow *msgform = nullptr;
 
 void createApplicationWindows()
 {
-    Form1 = new TForm1;
-    updateform = new Tupdateform;
-    aboutform = new Taboutform;
-    helpform = new Thelpform;
-    msgform = new Tmsgform;
+    Form1 = new MainWindow;
+    updateform = new UpdateWindow;
+    aboutform = new AboutDialog;
+    helpform = new ExamRulesWindow;
+    msgform = new AnswerFeedbackWindow;
 }
 
 void showMainWindow()

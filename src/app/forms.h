@@ -1,17 +1,17 @@
 #pragma once
 
-class TForm1;
-class Tupdateform;
-class Taboutform;
-class Thelpform;
-class Tmsgform;
+class MainWindow;
+class UpdateWindow;
+class AboutDialog;
+class ExamRulesWindow;
+class AnswerFeedbackWindow;
 
 // The windows of the run, each created once at start-up and owned by the application.
-extern TForm1 *Form1;
-extern Tupdateform *updateform;
-extern Taboutform *aboutform;
-extern Thelpform *helpform;
-extern Tmsgform *msgform;
+extern MainWindow *Form1;
+extern UpdateWindow *updateform;
+extern AboutDialog *aboutform;
+extern ExamRulesWindow *helpform;
+extern AnswerFeedbackWindow *msgform;
 
 // Start-up as the program does it: the main window (its creation shows the splash), then the
 // update, about, help and feedback windows, in that order.

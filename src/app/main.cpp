@@ -1,5 +1,5 @@
-#include "forms.h"
-#include "kwerdalapplication.h"
+#include "app/forms.h"
+#include "ui/kwerdalapplication.h"
 
 int main(int argc, char *argv[])
 {

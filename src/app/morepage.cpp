@@ -1,11 +1,11 @@
-#include "morepage.h"
+#include "app/morepage.h"
 
-#include "artwork.h"
-#include "palette.h"
-#include "picturebutton.h"
-#include "tform1.h"
+#include "app/mainwindow.h"
+#include "ui/artwork.h"
+#include "ui/palette.h"
+#include "widgets/picturebutton.h"
 
-MorePage::MorePage(TForm1 &form)
+MorePage::MorePage(MainWindow &form)
 {
     Q_UNUSED(form);
     setObjectName(QStringLiteral("TabSheet11"));

@@ -3,14 +3,14 @@
 #include <QWidget>
 
 class PictureButton;
-class TForm1;
+class MainWindow;
 
 // The page "Więcej": statistics, the update window and the about window.
 class MorePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MorePage(TForm1 &form);
+    explicit MorePage(MainWindow &form);
 
     PictureButton *statystykibutton = nullptr;
     PictureButton *AdvSmoothButton74 = nullptr; // "Aktualizacje"

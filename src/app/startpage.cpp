@@ -1,11 +1,11 @@
-#include "startpage.h"
+#include "app/startpage.h"
 
-#include "artwork.h"
-#include "installationinfo.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
+#include "app/mainwindow.h"
+#include "core/installationinfo.h"
+#include "ui/artwork.h"
+#include "ui/palette.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,7 +32,7 @@ const CategoryButtonPlace kButtons[] = {
 
 } // namespace
 
-StartPage::StartPage(TForm1 &form)
+StartPage::StartPage(MainWindow &form)
 {
     Q_UNUSED(form);
     setObjectName(QStringLiteral("TabSheet1"));

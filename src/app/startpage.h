@@ -6,14 +6,14 @@ class QLabel;
 class QWebEngineView;
 class PictureBox;
 class PictureButton;
-class TForm1;
+class MainWindow;
 
 // The start page: the category buttons, and the hidden probe that looks for a newer version.
 class StartPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StartPage(TForm1 &form);
+    explicit StartPage(MainWindow &form);
 
     PictureBox *backgroundImage = nullptr;
     PictureBox *logoImage = nullptr;

@@ -1,14 +1,14 @@
 // Looking back at the questions of an ended test.
 
-#include "changerelay.h"
-#include "dialogs.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "timescale.h"
-#include "uikit.h"
+#include "app/mainwindow.h"
+#include "exam/testpage.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QPlainTextEdit>
 #include <QSpinBox>

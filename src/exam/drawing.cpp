@@ -1,18 +1,18 @@
 // "Nowy Test": drawing the 32 questions of a test and starting it.
 
-#include "category.h"
-#include "changerelay.h"
-#include "circulargauge.h"
-#include "dialogs.h"
-#include "filmplayer.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "questionbank.h"
-#include "testdraw.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "timescale.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/questionbank.h"
+#include "core/testdraw.h"
+#include "exam/testpage.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QLabel>

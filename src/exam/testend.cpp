@@ -1,18 +1,18 @@
 // Ending a test, however it ends: scoring, the verdict, the counters and the results history.
 
-#include "category.h"
-#include "changerelay.h"
-#include "circulargauge.h"
-#include "filmplayer.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "resultshistory.h"
-#include "testpage.h"
-#include "testresult.h"
-#include "tform1.h"
-#include "userdata.h"
-#include "userdatasteps.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/resultshistory.h"
+#include "core/testresult.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "ui/changerelay.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "ui/userdatasteps.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFileInfo>

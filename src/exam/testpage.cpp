@@ -1,18 +1,18 @@
-#include "testpage.h"
+#include "exam/testpage.h"
 
-#include "artwork.h"
-#include "category.h"
-#include "changerelay.h"
-#include "circulargauge.h"
-#include "handlers.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "resultshistory.h"
-#include "tform1.h"
-#include "timescale.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/resultshistory.h"
+#include "core/userdata.h"
+#include "ui/artwork.h"
+#include "ui/changerelay.h"
+#include "ui/handlers.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "ui/uikit.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QEvent>
@@ -38,7 +38,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 
 } // namespace
 
-TestPage::TestPage(TForm1 &form)
+TestPage::TestPage(MainWindow &form)
     : m_form(form)
     , m_state(form.state())
 {

@@ -12,7 +12,7 @@ class QVideoWidget;
 class CircularGauge;
 class PictureBox;
 class PictureButton;
-class TForm1;
+class MainWindow;
 struct RunState;
 
 // The test page: drawing, running, ending and reviewing an exam simulation.
@@ -20,7 +20,7 @@ class TestPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TestPage(TForm1 &form);
+    explicit TestPage(MainWindow &form);
 
     QSpinBox *numertest = nullptr;
 
@@ -168,7 +168,7 @@ private:
     int pointsEarned(int k);
     void reviewSlot(int k);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     RunState &m_state;
     // The slot whose question could not be read: its failure was reported once already.
     int m_unreadableSlot = 0;

@@ -1,19 +1,19 @@
 // Running a drawn test: each question's reading, media, answering and scoring phases, and the
 // overall clock. Every phase is a timer of the main window.
 
-#include "category.h"
-#include "changerelay.h"
-#include "circulargauge.h"
-#include "convert.h"
-#include "filmplayer.h"
-#include "kwerdalerror.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "questionbank.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "timescale.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/convert.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
+#include "exam/testpage.h"
+#include "ui/changerelay.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,18 +1,18 @@
 // Answering a learning question and having the answer checked.
 
-#include "category.h"
-#include "convert.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "tmsgform.h"
-#include "uikit.h"
-#include "userdata.h"
-#include "userdatasteps.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/convert.h"
+#include "core/userdata.h"
+#include "learning/learningpage.h"
+#include "ui/dialogs.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "ui/userdatasteps.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "windows/answerfeedbackwindow.h"
 
 #include <QCheckBox>
 #include <QListWidget>

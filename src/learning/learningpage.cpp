@@ -1,16 +1,16 @@
-#include "learningpage.h"
+#include "learning/learningpage.h"
 
-#include "artwork.h"
-#include "changerelay.h"
-#include "handlers.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "smoothprogressbar.h"
-#include "tform1.h"
-#include "timescale.h"
-#include "twostateswitch.h"
-#include "uikit.h"
+#include "app/mainwindow.h"
+#include "ui/artwork.h"
+#include "ui/changerelay.h"
+#include "ui/handlers.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
+#include "widgets/twostateswitch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QVideoWidget>
 
-LearningPage::LearningPage(TForm1 &form)
+LearningPage::LearningPage(MainWindow &form)
     : m_form(form)
     , m_state(form.state())
 {

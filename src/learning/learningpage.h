@@ -19,7 +19,7 @@ class PictureBox;
 class PictureButton;
 class SmoothProgressBar;
 class TwoStateSwitch;
-class TForm1;
+class MainWindow;
 struct RunState;
 class UserDataSteps;
 
@@ -29,7 +29,7 @@ class LearningPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LearningPage(TForm1 &form);
+    explicit LearningPage(MainWindow &form);
 
     // Media area
     PictureBox *ImageTest = nullptr;
@@ -144,6 +144,6 @@ private:
     void buildNavigation();
     void buildRepeatList();
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     RunState &m_state;
 };

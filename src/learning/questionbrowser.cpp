@@ -1,19 +1,19 @@
 // The learning page's question browser: one display routine, and the ways to move through
 // the bank.
 
-#include "category.h"
-#include "changerelay.h"
-#include "convert.h"
-#include "filmplayer.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "questionbank.h"
-#include "smoothprogressbar.h"
-#include "tform1.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/convert.h"
+#include "core/questionbank.h"
+#include "core/userdata.h"
+#include "learning/learningpage.h"
+#include "ui/changerelay.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
 
 #include <QDir>
 #include <QEvent>

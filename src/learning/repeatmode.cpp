@@ -1,14 +1,14 @@
 // The repeat list beside the question, and repeat mode.
 
-#include "changerelay.h"
-#include "convert.h"
-#include "dialogs.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebutton.h"
-#include "repeatlist.h"
-#include "tform1.h"
-#include "twostateswitch.h"
+#include "app/mainwindow.h"
+#include "core/convert.h"
+#include "core/repeatlist.h"
+#include "learning/learningpage.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/palette.h"
+#include "widgets/picturebutton.h"
+#include "widgets/twostateswitch.h"
 
 #include <QAction>
 #include <QLineEdit>

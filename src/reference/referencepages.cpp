@@ -1,15 +1,15 @@
-#include "referencepages.h"
+#include "reference/referencepages.h"
 
-#include "artwork.h"
-#include "captionlabel.h"
-#include "handlers.h"
-#include "localfileurl.h"
-#include "localonlypage.h"
-#include "pagefactories.h"
-#include "palette.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "uikit.h"
+#include "app/mainwindow.h"
+#include "app/pagefactories.h"
+#include "core/localfileurl.h"
+#include "reference/localonlypage.h"
+#include "ui/artwork.h"
+#include "ui/handlers.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/captionlabel.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QEvent>
@@ -26,40 +26,40 @@ struct ReferenceEntry
     const char *hover; // none on the rules page
     const char *file;  // in the media folder
     const char *picture;
-    QWidget *TForm1::*browserPage;
+    QWidget *MainWindow::*browserPage;
     const char *browser;
 };
 
 // Indexed by the button's number; the speed limits are a sign matter and open beside the signs.
 const ReferenceEntry kEntries[] = {
     {},
-    {"Ostrzegawcze", "Znaki ostrzegawcze", "ostrzegawcze.htm", "grupa_ostrzegawcze.png", &TForm1::TabSheet8,
+    {"Ostrzegawcze", "Znaki ostrzegawcze", "ostrzegawcze.htm", "grupa_ostrzegawcze.png", &MainWindow::TabSheet8,
      "WebBrowser1"},
-    {"Zakazu", "Znaki zakazu", "zakazu.htm", "grupa_zakazu.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Nakazu", "Znaki nakazu", "nakazu.htm", "grupa_nakazu.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Informacyjne", "Znaki informacyjne", "informacyjne.htm", "grupa_informacyjne.png", &TForm1::TabSheet8,
+    {"Zakazu", "Znaki zakazu", "zakazu.htm", "grupa_zakazu.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Nakazu", "Znaki nakazu", "nakazu.htm", "grupa_nakazu.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Informacyjne", "Znaki informacyjne", "informacyjne.htm", "grupa_informacyjne.png", &MainWindow::TabSheet8,
      "WebBrowser1"},
-    {"Kierunku", "Znaki kierunku", "kierunku.htm", "grupa_kierunku.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Uzupełniające", "Znaki uzupełniające", "uzupelniajace.htm", "grupa_uzupelniajace.png", &TForm1::TabSheet8,
+    {"Kierunku", "Znaki kierunku", "kierunku.htm", "grupa_kierunku.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Uzupełniające", "Znaki uzupełniające", "uzupelniajace.htm", "grupa_uzupelniajace.png", &MainWindow::TabSheet8,
      "WebBrowser1"},
-    {"Tabliczki", "Tabliczki do znaków", "tabliczki.htm", "grupa_tabliczki.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Dodatkowe", "Znaki dodatkowe", "dodatkowe.htm", "grupa_dodatkowe.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Poziome", "Znaki poziome", "poziome.htm", "grupa_poziome.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Świetlne", "Sygnały świetlne", "swietlne.htm", "grupa_swietlne.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Toyota Yaris", "Toyota Yaris", "yaris.htm", "pojazd_yaris.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Renault Clio", "Renault Clio", "clio.htm", "pojazd_clio.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Fiat Punto", "Fiat Grande Punto", "grandepunto.htm", "pojazd_grandepunto.png", &TForm1::TabSheet10,
+    {"Tabliczki", "Tabliczki do znaków", "tabliczki.htm", "grupa_tabliczki.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Dodatkowe", "Znaki dodatkowe", "dodatkowe.htm", "grupa_dodatkowe.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Poziome", "Znaki poziome", "poziome.htm", "grupa_poziome.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Świetlne", "Sygnały świetlne", "swietlne.htm", "grupa_swietlne.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Toyota Yaris", "Toyota Yaris", "yaris.htm", "pojazd_yaris.png", &MainWindow::TabSheet10, "WebBrowser2"},
+    {"Renault Clio", "Renault Clio", "clio.htm", "pojazd_clio.png", &MainWindow::TabSheet10, "WebBrowser2"},
+    {"Fiat Punto", "Fiat Grande Punto", "grandepunto.htm", "pojazd_grandepunto.png", &MainWindow::TabSheet10,
      "WebBrowser2"},
-    {"Nissan Micra", "Nissan Micra", "micra.htm", "pojazd_micra.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Skoda Fabia", "Skoda Fabia", "fabia.htm", "pojazd_fabia.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Kontrolki samochodowe", "Kontrolki samochodowe", "kontrolki.htm", "pojazd_kontrolki.png", &TForm1::TabSheet10,
+    {"Nissan Micra", "Nissan Micra", "micra.htm", "pojazd_micra.png", &MainWindow::TabSheet10, "WebBrowser2"},
+    {"Skoda Fabia", "Skoda Fabia", "fabia.htm", "pojazd_fabia.png", &MainWindow::TabSheet10, "WebBrowser2"},
+    {"Kontrolki samochodowe", "Kontrolki samochodowe", "kontrolki.htm", "pojazd_kontrolki.png", &MainWindow::TabSheet10,
      "WebBrowser2"},
-    {"Kodeks drogowy", nullptr, "kodeks.html", "przepisy_kodeks.png", &TForm1::TabSheet3, "WebBrowser3"},
-    {"Kierowanie ruchem", nullptr, "kierowanie-ruchem.htm", "przepisy_kierowanie.png", &TForm1::TabSheet3,
+    {"Kodeks drogowy", nullptr, "kodeks.html", "przepisy_kodeks.png", &MainWindow::TabSheet3, "WebBrowser3"},
+    {"Kierowanie ruchem", nullptr, "kierowanie-ruchem.htm", "przepisy_kierowanie.png", &MainWindow::TabSheet3,
      "WebBrowser3"},
-    {"Dozwolone prędkości", nullptr, "predkosci.htm", "przepisy_predkosci.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Taryfikator mandatów", nullptr, "taryfmand.htm", "przepisy_mandaty.png", &TForm1::TabSheet3, "WebBrowser3"},
-    {"Punkty karne", nullptr, "taryfpkt.htm", "przepisy_punkty.png", &TForm1::TabSheet3, "WebBrowser3"},
+    {"Dozwolone prędkości", nullptr, "predkosci.htm", "przepisy_predkosci.png", &MainWindow::TabSheet8, "WebBrowser1"},
+    {"Taryfikator mandatów", nullptr, "taryfmand.htm", "przepisy_mandaty.png", &MainWindow::TabSheet3, "WebBrowser3"},
+    {"Punkty karne", nullptr, "taryfpkt.htm", "przepisy_punkty.png", &MainWindow::TabSheet3, "WebBrowser3"},
 };
 
 const char kSignsAtRest[] = "Wybierz grupę znaków...";
@@ -85,7 +85,7 @@ int gridTopUnderCaption(int rows)
 
 } // namespace
 
-ReferenceMenuPage::ReferenceMenuPage(TForm1 &form, const char *pageName)
+ReferenceMenuPage::ReferenceMenuPage(MainWindow &form, const char *pageName)
     : m_form(form)
 {
     setObjectName(QLatin1String(pageName));
@@ -154,7 +154,7 @@ QString ReferenceMenuPage::hoverText(int number)
     return QString::fromUtf8(kEntries[number].hover);
 }
 
-SignMenuPage::SignMenuPage(TForm1 &form)
+SignMenuPage::SignMenuPage(MainWindow &form)
     : ReferenceMenuPage(form, "TabSheet7")
 {
     using Handler = void (SignMenuPage::*)();
@@ -267,7 +267,7 @@ void SignMenuPage::AdvSmoothButton1MouseLeave()
     AdvSmoothLabel1->setText(QString::fromUtf8(kSignsAtRest));
 }
 
-VehicleMenuPage::VehicleMenuPage(TForm1 &form)
+VehicleMenuPage::VehicleMenuPage(MainWindow &form)
     : ReferenceMenuPage(form, "TabSheet9")
 {
     using Handler = void (VehicleMenuPage::*)();
@@ -369,7 +369,7 @@ void VehicleMenuPage::AdvSmoothButton16MouseLeave()
     AdvSmoothLabel2->setText(QString::fromUtf8(kVehiclesAtRest));
 }
 
-RulesMenuPage::RulesMenuPage(TForm1 &form)
+RulesMenuPage::RulesMenuPage(MainWindow &form)
     : ReferenceMenuPage(form, "TabSheet4")
 {
     using Handler = void (RulesMenuPage::*)();
@@ -405,22 +405,22 @@ void RulesMenuPage::AdvSmoothButton21Click()
     open(21);
 }
 
-QWidget *createRulesMenuPage(TForm1 &form)
+QWidget *createRulesMenuPage(MainWindow &form)
 {
     return new RulesMenuPage(form);
 }
 
-QWidget *createSignMenuPage(TForm1 &form)
+QWidget *createSignMenuPage(MainWindow &form)
 {
     return new SignMenuPage(form);
 }
 
-QWidget *createVehicleMenuPage(TForm1 &form)
+QWidget *createVehicleMenuPage(MainWindow &form)
 {
     return new VehicleMenuPage(form);
 }
 
-QWidget *createBrowserPage(TForm1 &, const char *pageName, const char *browserName)
+QWidget *createBrowserPage(MainWindow &, const char *pageName, const char *browserName)
 {
     auto *page = new QWidget;
     page->setObjectName(QLatin1String(pageName));

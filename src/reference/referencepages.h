@@ -9,7 +9,7 @@
 
 class CaptionLabel;
 class PictureButton;
-class TForm1;
+class MainWindow;
 
 // The address of a reference page, a file of the media folder of the installation in the given
 // folder; a local file's address from whatever folder, the root and odd names included.
@@ -21,7 +21,7 @@ class ReferenceMenuPage : public QWidget
 {
     Q_OBJECT
 protected:
-    ReferenceMenuPage(TForm1 &form, const char *pageName);
+    ReferenceMenuPage(MainWindow &form, const char *pageName);
 
     // The button with its caption and picture; cell counts from the top left, row by row.
     PictureButton *addButton(int number, int cell, int columns, int top);
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TForm1 &m_form;
+    MainWindow &m_form;
     QHash<QObject *, std::pair<std::function<void()>, std::function<void()>>> m_hover;
 };
 
@@ -44,7 +44,7 @@ class SignMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit SignMenuPage(TForm1 &form);
+    explicit SignMenuPage(MainWindow &form);
 
     CaptionLabel *AdvSmoothLabel1 = nullptr;
 
@@ -80,7 +80,7 @@ class VehicleMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit VehicleMenuPage(TForm1 &form);
+    explicit VehicleMenuPage(MainWindow &form);
 
     CaptionLabel *AdvSmoothLabel2 = nullptr;
 
@@ -112,7 +112,7 @@ class RulesMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit RulesMenuPage(TForm1 &form);
+    explicit RulesMenuPage(MainWindow &form);
 
 public slots:
     void AdvSmoothButton17Click();

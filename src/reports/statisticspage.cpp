@@ -1,18 +1,18 @@
-#include "statisticspage.h"
+#include "reports/statisticspage.h"
 
-#include "artwork.h"
-#include "category.h"
-#include "dialogs.h"
-#include "handlers.h"
-#include "kwerdalerror.h"
-#include "mainlayout.h"
-#include "pagefactories.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "app/pagefactories.h"
+#include "core/category.h"
+#include "core/kwerdalerror.h"
+#include "core/userdata.h"
+#include "ui/artwork.h"
+#include "ui/dialogs.h"
+#include "ui/handlers.h"
+#include "ui/mainlayout.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QChart>
 #include <QChartView>
@@ -67,7 +67,7 @@ void turn(QPieSeries *series)
 
 } // namespace
 
-StatisticsPage::StatisticsPage(TForm1 &form)
+StatisticsPage::StatisticsPage(MainWindow &form)
     : m_form(form)
     , m_state(form.state())
 {
@@ -257,7 +257,7 @@ bool StatisticsPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QWidget *createStatisticsPage(TForm1 &form)
+QWidget *createStatisticsPage(MainWindow &form)
 {
     return new StatisticsPage(form);
 }

@@ -8,7 +8,7 @@ class QPieSeries;
 class QTimer;
 class PictureBox;
 class PictureButton;
-class TForm1;
+class MainWindow;
 struct RunState;
 
 // The statistics page: two pies for the current category, learning answers above and drawn tests
@@ -17,7 +17,7 @@ class StatisticsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StatisticsPage(TForm1 &form);
+    explicit StatisticsPage(MainWindow &form);
 
     PictureBox *backgroundImage = nullptr;
     QChartView *Chart1 = nullptr;
@@ -48,6 +48,6 @@ private:
     void fillSeries(QPieSeries *series, const QString &file, const char *section, const char *rightKey,
                     const QString &rightLabel, const char *wrongKey, const QString &wrongLabel);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     RunState &m_state;
 };

@@ -1,17 +1,17 @@
 // The test report: the parameters of the ended test go into the HTML template "testy.rav", which
 // is laid out with QTextDocument and painted to the default printer or into a PDF file.
 
-#include "testreport.h"
+#include "reports/testreport.h"
 
-#include "handlers.h"
-#include "kwerdalerror.h"
-#include "localfileurl.h"
-#include "pagefactories.h"
-#include "picturebutton.h"
-#include "testpage.h"
-#include "textfile.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "app/pagefactories.h"
+#include "core/kwerdalerror.h"
+#include "core/localfileurl.h"
+#include "core/textfile.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "ui/handlers.h"
+#include "widgets/picturebutton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -166,7 +166,7 @@ void addDocumentAuthor(QByteArray &pdf, const QString &author)
 
 } // namespace
 
-TestReport::TestReport(TForm1 &form)
+TestReport::TestReport(MainWindow &form)
     : QObject(form.TabSheet5)
     , m_form(form)
 {
@@ -283,7 +283,7 @@ void TestReport::runReport(const QString &templatePath, const QString &templateH
     painter.end();
 }
 
-void attachTestReport(TForm1 &form)
+void attachTestReport(MainWindow &form)
 {
     new TestReport(form);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "reportparameters.h"
+#include "core/reportparameters.h"
 
 #include <QObject>
 
 class QFileDialog;
 class QPagedPaintDevice;
-class TForm1;
+class MainWindow;
 
 // The report of an ended test, found on the test page as "RvProject1". It fills the report
 // template of the user data folder with the test's parameters and runs it to the default printer
@@ -15,7 +15,7 @@ class TestReport : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestReport(TForm1 &form);
+    explicit TestReport(MainWindow &form);
 
     // The parameters as raport() last set them, in the order it set them.
     const ReportParameters &parameters() const { return m_parameters; }
@@ -32,7 +32,7 @@ private:
     // status window telling which page is under way.
     void runReport(const QString &templatePath, const QString &templateHtml, QPagedPaintDevice &device);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     ReportParameters m_parameters;
     QFileDialog *m_saveDialog = nullptr;
 };

@@ -1,13 +1,13 @@
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "fixtureinstallation.h"
-#include "fontsetup.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
 #include "sandbox.h"
-#include "taboutform.h"
-#include "tform1.h"
-#include "tupdateform.h"
-#include "uikit.h"
+#include "ui/fontsetup.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/uikit.h"
+#include "widgets/picturebutton.h"
+#include "windows/aboutdialog.h"
+#include "windows/updatewindow.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

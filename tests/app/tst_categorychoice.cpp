@@ -1,14 +1,14 @@
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "core/kwerdalerror.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,7 +244,7 @@ void TestCategoryChoice::changeCategory()
     Form1->state().testtrwa = testRunning;
     Form1->state().punktow = 40;
     Form1->TabSheet5->nowytest->setBadgeVisible(testRunning);
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     SeenMessageBox *box = testRunning ? answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
 
     invokeHandler(Form1, "AdvSmoothButton41Click");

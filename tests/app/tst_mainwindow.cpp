@@ -1,19 +1,19 @@
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
+#include "core/updatecheck.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "mainlayout.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "taboutform.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "thelpform.h"
-#include "tmsgform.h"
-#include "tupdateform.h"
-#include "updatecheck.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/mainlayout.h"
+#include "widgets/picturebutton.h"
+#include "windows/aboutdialog.h"
+#include "windows/answerfeedbackwindow.h"
+#include "windows/examruleswindow.h"
+#include "windows/updatewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +64,7 @@ private slots:
     void systemCloseSavesOnce();
 
 private:
-    TForm1 &form() { return *Form1; }
+    MainWindow &form() { return *Form1; }
     template <typename T> T *find(const char *name)
     {
         T *object = Form1->findChild<T *>(QLatin1String(name));
@@ -92,7 +92,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::splashWindow()
 {
-    TForm2 splash;
+    SplashScreen splash;
     QCOMPARE(splash.objectName(), QStringLiteral("Form2"));
     QCOMPARE(splash.size(), QSize(751, 462));
     QCOMPARE(splash.Label1->text(), QStringLiteral("kategoria A"));
@@ -431,7 +431,7 @@ void TestMainWindow::closeButtonSavesOnce()
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "12\r\n");
     invokeHandler(Form1, "AdvSmoothButton24Click");
     form().TabSheet2->dopowtorkilistbox1->addItem("845");
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     form().show();
     clickButton(Form1, "closebutton");
     QCOMPARE(saves.count(), 1);
@@ -443,7 +443,7 @@ void TestMainWindow::systemCloseSavesOnce()
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     invokeHandler(Form1, "AdvSmoothButton24Click");
     form().TabSheet2->dopowtorkilistbox1->addItem("7");
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     form().show();
     QVERIFY(form().close());
     QCOMPARE(saves.count(), 1);

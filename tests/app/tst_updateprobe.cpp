@@ -1,9 +1,9 @@
-#include "forms.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "httpsite.h"
-#include "kwerdalapplication.h"
 #include "sandbox.h"
-#include "tform1.h"
-#include "tupdateform.h"
+#include "ui/kwerdalapplication.h"
+#include "windows/updatewindow.h"
 
 #include <QLabel>
 #include <QTest>

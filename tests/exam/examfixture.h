@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
 
 #include <QLocale>
 

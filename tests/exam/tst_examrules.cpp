@@ -1,8 +1,8 @@
-#include "category.h"
-#include "drawtables.h"
-#include "resultshistory.h"
-#include "testdraw.h"
-#include "testresult.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/resultshistory.h"
+#include "core/testdraw.h"
+#include "core/testresult.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "circulargauge.h"
 #include "examfixture.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QImage>
 #include <QLabel>

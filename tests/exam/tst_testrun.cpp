@@ -1,9 +1,9 @@
-#include "circulargauge.h"
+#include "core/kwerdalerror.h"
 #include "examfixture.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QLabel>
 #include <QMediaPlayer>

@@ -1,6 +1,6 @@
 #include "examfixture.h"
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebutton.h"
 
 #include <QLabel>
 #include <QMediaPlayer>

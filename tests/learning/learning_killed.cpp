@@ -2,11 +2,11 @@
 // would end the program: whatever the repeat list file holds afterwards is all the learner keeps.
 // Runs with APPDATA and the current directory of the test that started it.
 
-#include "forms.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "tform1.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "learningpage.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "tform1.h"
 
 #include <QSpinBox>
 

@@ -1,11 +1,11 @@
-#include "filmplayer.h"
+#include "exam/testpage.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
 #include "learningfixture.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "smoothprogressbar.h"
-#include "testpage.h"
+#include "ui/filmplayer.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
 
 #include <QLineEdit>
 #include <QMediaPlayer>

@@ -1,11 +1,11 @@
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
+#include "core/kwerdalerror.h"
+#include "core/userdata.h"
 #include "learningfixture.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tmsgform.h"
-#include "twostateswitch.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/twostateswitch.h"
+#include "windows/answerfeedbackwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
-#include "artwork.h"
-#include "captionlabel.h"
-#include "forms.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
 #include "guisupport.h"
 #include "httpsite.h"
-#include "kwerdalapplication.h"
 #include "localaddress.h"
-#include "localonlypage.h"
-#include "picturebutton.h"
-#include "referencepages.h"
+#include "reference/localonlypage.h"
+#include "reference/referencepages.h"
 #include "sandbox.h"
-#include "tform1.h"
+#include "ui/artwork.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/captionlabel.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
+#include "reports/testreport.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "testreport.h"
-#include "tform1.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebutton.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -4,18 +4,18 @@
 // and never in a crash, a timer that keeps repeating a failing step or a test that cannot end.
 // Handlers run as events of the application, so errors take the program's own way to the dialog.
 
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "core/testresult.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "handlerevents.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "testresult.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -6,12 +6,12 @@
 // screen shows after it. "begin <step>" comes before each step, so a test can tell where the
 // program died if it does.
 
-#include "forms.h"
+#include "app/forms.h"
+#include "app/mainwindow.h"
+#include "exam/testpage.h"
 #include "handlerevents.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
