@@ -1,12 +1,12 @@
-// The learning page's question browser: one display routine, and the ways to move through
-// the bank.
+#include "learning/questionbrowser.h"
 
-#include "app/mainwindow.h"
 #include "core/category.h"
 #include "core/convert.h"
+#include "core/localfileurl.h"
 #include "core/questionbank.h"
+#include "core/runstate.h"
 #include "core/userdata.h"
-#include "learning/learningpage.h"
+#include "learning/learningcontrols.h"
 #include "ui/changerelay.h"
 #include "ui/filmplayer.h"
 #include "ui/palette.h"
@@ -16,9 +16,8 @@
 #include "widgets/smoothprogressbar.h"
 
 #include <QDir>
-#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -52,193 +51,216 @@ constexpr int kLastBrowsable = 1463;
 
 } // namespace
 
-void LearningPage::numerChange()
+QuestionBrowser::QuestionBrowser(LearningControls &ui, RunState &state, FilmPlayer &filmPlayer)
+    : m_ui(ui)
+    , m_state(state)
+    , m_film(filmPlayer)
+{
+}
+
+void QuestionBrowser::resetAnswers()
 {
     m_state.wybranaodp.clear();
-    for (QPlainTextEdit *memo : {memoodpa, memoodpb, memoodpc})
+    for (QPlainTextEdit *memo : {m_ui.memoodpa, m_ui.memoodpb, m_ui.memoodpc})
         setMemoBackground(memo, Palette::white());
-    AdvSmoothButton32->setBadgeVisible(false);
-    AdvSmoothButton33->setBadgeVisible(false);
-    for (PictureButton *button :
-         {AdvSmoothButton32, AdvSmoothButton33, AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36}) {
+    m_ui.AdvSmoothButton32->setBadgeVisible(false);
+    m_ui.AdvSmoothButton33->setBadgeVisible(false);
+    for (PictureButton *button : {m_ui.AdvSmoothButton32, m_ui.AdvSmoothButton33, m_ui.AdvSmoothButton34,
+                                  m_ui.AdvSmoothButton35, m_ui.AdvSmoothButton36}) {
         button->setColor(Palette::skyBlue());
         button->setEnabled(true);
     }
-    sprawdzbutton->setEnabled(true);
-    odplabel->clear();
+    m_ui.sprawdzbutton->setEnabled(true);
+    m_ui.odplabel->clear();
     m_state.canadd = true;
+}
 
-    m_form.filmPlayer->close();
+void QuestionBrowser::showChosen()
+{
+    resetAnswers();
+    m_film.close();
     m_state.wspolnych = kBasicQuestionCount;
     const QString statsFile = statsFileName(m_state.kategoria);
     if (!m_state.powtorkatrwa && !statsFile.isEmpty())
-        writeini(statsFile, QStringLiteral("last"), QStringLiteral("pytanie"), QString::number(numer->value()));
+        writeini(statsFile, QStringLiteral("last"), QStringLiteral("pytanie"), QString::number(m_ui.numer->value()));
 
-    const int n = numer->value();
+    const int n = m_ui.numer->value();
     if (n == 0) {
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg"));
+        m_ui.Panel1->hide();
+        m_ui.ImageTest->show();
+        m_ui.ImageTest->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg"));
         return;
     }
     if (!categoryInfo(m_state.kategoria))
         return;
 
     if (const int total = progressTotal(m_state.kategoria))
-        AdvSmoothProgressBar1->setPosition(double(n) / total * 100.0);
+        m_ui.AdvSmoothProgressBar1->setPosition(double(n) / total * 100.0);
     const QuestionRecord record = readQuestion(QDir::currentPath(), m_state.kategoria, n);
     if (isBasicQuestion(n, m_state.wspolnych)) {
-        const QString text = record.field(BasicField::Text);
-        const QString answer = record.field(BasicField::Answer);
-        const QString points = record.field(BasicField::Points);
-        const QString media = record.field(BasicField::Media);
-        panelabc->hide();
-        paneltaknie->show();
-        Memo2->setPlainText(text);
-        m_state.prawodp = answer;
-        sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
+        m_ui.panelabc->hide();
+        m_ui.paneltaknie->show();
+        m_ui.Memo2->setPlainText(record.field(BasicField::Text));
+        m_state.prawodp = record.field(BasicField::Answer);
+        m_ui.sprawdzbutton->setBadgeText(record.field(BasicField::Points) + QStringLiteral(" pkt."));
+        showMedia(record.field(BasicField::Media));
     } else {
-        const QString text = record.field(ChoiceField::Text);
-        const QString a = record.field(ChoiceField::A);
-        const QString b = record.field(ChoiceField::B);
-        const QString c = record.field(ChoiceField::C);
-        const QString answer = record.field(ChoiceField::Answer);
-        const QString points = record.field(ChoiceField::Points);
-        const QString media = record.field(ChoiceField::Media);
-        paneltaknie->hide();
-        panelabc->show();
-        Memo3->setPlainText(text);
-        memoodpa->setPlainText(a);
-        memoodpb->setPlainText(b);
-        memoodpc->setPlainText(c);
-        m_state.prawodp = answer;
-        sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
+        m_ui.paneltaknie->hide();
+        m_ui.panelabc->show();
+        m_ui.Memo3->setPlainText(record.field(ChoiceField::Text));
+        m_ui.memoodpa->setPlainText(record.field(ChoiceField::A));
+        m_ui.memoodpb->setPlainText(record.field(ChoiceField::B));
+        m_ui.memoodpc->setPlainText(record.field(ChoiceField::C));
+        m_state.prawodp = record.field(ChoiceField::Answer);
+        m_ui.sprawdzbutton->setBadgeText(record.field(ChoiceField::Points) + QStringLiteral(" pkt."));
+        showMedia(record.field(ChoiceField::Media));
     }
 }
 
-void LearningPage::showMedia(const QString &mediaField)
+void QuestionBrowser::showMedia(const QString &mediaField)
 {
     const QString path = mediaPath(QDir::currentPath(), mediaField);
     switch (mediaKindOf(path)) {
     case MediaKind::None:
         return;
     case MediaKind::Film:
-        ImageTest->hide();
-        Panel1->show();
+        m_ui.ImageTest->hide();
+        m_ui.Panel1->show();
         m_state.mediaplik = path;
-        m_form.filmPlayer->open(path, Panel1Video, [this] {
-            m_form.MediaPlayer1->play();
-            replay->show();
-            rewind->show();
+        m_film.open(path, m_ui.Panel1Video, [this] {
+            m_film.play();
+            m_ui.replay->show();
+            m_ui.rewind->show();
         });
         return;
     case MediaKind::Picture:
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->load(path);
-        replay->hide();
-        rewind->hide();
+        m_ui.Panel1->hide();
+        m_ui.ImageTest->show();
+        m_ui.ImageTest->load(path);
+        m_ui.replay->hide();
+        m_ui.rewind->hide();
         return;
     }
 }
 
-void LearningPage::setQuestionNumber(int number)
+void QuestionBrowser::setQuestionNumber(int number)
 {
-    setHandedOver(numer, number);
-    m_state.pytanie = numer->value();
-    numeredit->setText(QString::number(m_state.pytanie));
+    setHandedOver(m_ui.numer, number);
+    m_state.pytanie = m_ui.numer->value();
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
 }
 
-void LearningPage::AdvSmoothButton29Click()
+void QuestionBrowser::showQuestion(int number)
 {
-    AdvSmoothButton29->setEnabled(false);
-    Timer5->start();
-    if (numer->value() <= 1)
+    m_ui.numeredit->setText(QString::number(number));
+    setHandedOver(m_ui.numer, number);
+}
+
+void QuestionBrowser::resetForCategory(const QString &kategoria)
+{
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    for (QPlainTextEdit *memo : {m_ui.Memo2, m_ui.Memo3, m_ui.memoodpa, m_ui.memoodpb, m_ui.memoodpc})
+        memo->clear();
+    for (PictureButton *button : {m_ui.AdvSmoothButton32, m_ui.AdvSmoothButton33, m_ui.AdvSmoothButton34,
+                                  m_ui.AdvSmoothButton35, m_ui.AdvSmoothButton36})
+        button->setColor(Palette::skyBlue());
+    m_ui.odplabel->clear();
+    m_ui.Label1->setText(QStringLiteral("kategoria ") + kategoria);
+    m_ui.Label1->show();
+    m_ui.Panel1->hide();
+    m_ui.ImageTest->show();
+}
+
+void QuestionBrowser::previous()
+{
+    m_ui.AdvSmoothButton29->setEnabled(false);
+    m_ui.Timer5->start();
+    if (m_ui.numer->value() <= 1)
         return;
     --m_state.pytanie;
-    numeredit->setText(QString::number(m_state.pytanie));
-    setHandedOver(numer, m_state.pytanie);
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    setHandedOver(m_ui.numer, m_state.pytanie);
 }
 
-void LearningPage::AdvSmoothButton30Click()
+void QuestionBrowser::next()
 {
-    AdvSmoothButton30->setEnabled(false);
-    Timer5->start();
-    if (numer->value() >= kLastBrowsable)
+    m_ui.AdvSmoothButton30->setEnabled(false);
+    m_ui.Timer5->start();
+    if (m_ui.numer->value() >= kLastBrowsable)
         return;
     ++m_state.pytanie;
-    numeredit->setText(QString::number(m_state.pytanie));
-    setHandedOver(numer, m_state.pytanie);
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    setHandedOver(m_ui.numer, m_state.pytanie);
 }
 
-void LearningPage::Timer5Timer()
+void QuestionBrowser::endNavigationPause()
 {
-    Timer5->stop();
-    AdvSmoothButton29->setEnabled(true);
-    AdvSmoothButton30->setEnabled(true);
+    m_ui.Timer5->stop();
+    m_ui.AdvSmoothButton29->setEnabled(true);
+    m_ui.AdvSmoothButton30->setEnabled(true);
 }
 
-void LearningPage::numereditClick()
+void QuestionBrowser::numberFieldClicked()
 {
-    numeredit->setToolTip(QString());
+    m_ui.numeredit->setToolTip(QString());
 }
 
-void LearningPage::numereditKeyPress(int key)
+void QuestionBrowser::numberKeyPressed(int key)
 {
     const int cap = numberEntryCap(m_state.kategoria);
     if (key != 13 || cap == 0)
         return;
     int typed = 0;
-    if (!tryStrToInt(numeredit->text(), &typed) || typed <= 0)
+    if (!tryStrToInt(m_ui.numeredit->text(), &typed) || typed <= 0)
         return;
     if (typed > cap) {
-        numeredit->setText(QString::number(cap));
+        m_ui.numeredit->setText(QString::number(cap));
         typed = cap;
     }
-    setHandedOver(numer, typed);
-    m_state.pytanie = numer->value();
+    setHandedOver(m_ui.numer, typed);
+    m_state.pytanie = m_ui.numer->value();
     m_state.canadd = true;
 }
 
-void LearningPage::AdvSmoothButton78Click()
+void QuestionBrowser::toSpecialistQuestions()
 {
     setQuestionNumber(kBasicQuestionCount + 1);
 }
 
-void LearningPage::replayClick()
+void QuestionBrowser::replay()
 {
-    Timer8->start();
+    m_ui.Timer8->start();
 }
 
-void LearningPage::Timer8Timer()
+void QuestionBrowser::replayNow()
 {
-    Timer8->stop();
-    const QString film = m_form.MediaPlayer1->source().toLocalFile();
+    m_ui.Timer8->stop();
+    const QString film = m_film.source().toLocalFile();
     if (film.isEmpty())
         return;
-    m_form.filmPlayer->open(film, Panel1Video, [this] {
-        m_form.MediaPlayer1->setPosition(0);
-        m_form.MediaPlayer1->play();
+    m_film.open(film, m_ui.Panel1Video, [this] {
+        m_film.setPosition(0);
+        m_film.play();
     });
 }
 
-void LearningPage::rewindClick()
+void QuestionBrowser::rewind()
 {
-    const QString film = m_form.MediaPlayer1->source().toLocalFile();
+    const QString film = m_film.source().toLocalFile();
     if (film.isEmpty())
         return;
-    m_form.filmPlayer->open(film, Panel1Video, [this] {
+    m_film.open(film, m_ui.Panel1Video, [this] {
         // Standing on the first frame: shown, not playing, until replay is pressed.
-        m_form.MediaPlayer1->pause();
-        m_form.MediaPlayer1->setPosition(0);
+        m_film.pause();
+        m_film.setPosition(0);
     });
 }
 
-bool LearningPage::eventFilter(QObject *watched, QEvent *event)
+void QuestionBrowser::resumeFilm()
 {
-    if (watched == numeredit && event->type() == QEvent::MouseButtonPress)
-        numereditClick();
-    return QWidget::eventFilter(watched, event);
+    // Whatever was still opening is forgotten; Timer8 opens the learning film afresh.
+    m_film.close();
+    m_film.setSource(m_state.mediaplik.isEmpty() ? QUrl() : localFileUrl(m_state.mediaplik));
+    if (!m_ui.Panel1->isHidden())
+        m_ui.Timer8->start();
 }
