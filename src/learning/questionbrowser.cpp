@@ -97,23 +97,35 @@ void QuestionBrowser::showChosen()
     if (const int total = progressTotal(m_state.kategoria))
         m_ui.AdvSmoothProgressBar1->setPosition(double(n) / total * 100.0);
     const QuestionRecord record = readQuestion(QDir::currentPath(), m_state.kategoria, n);
+    // Every field is read before anything changes on screen: a short line leaves the question before it.
     if (isBasicQuestion(n, m_state.wspolnych)) {
+        const QString text = record.field(BasicField::Text);
+        const QString answer = record.field(BasicField::Answer);
+        const QString points = record.field(BasicField::Points);
+        const QString media = record.field(BasicField::Media);
         m_ui.panelabc->hide();
         m_ui.paneltaknie->show();
-        m_ui.Memo2->setPlainText(record.field(BasicField::Text));
-        m_state.prawodp = record.field(BasicField::Answer);
-        m_ui.sprawdzbutton->setBadgeText(record.field(BasicField::Points) + QStringLiteral(" pkt."));
-        showMedia(record.field(BasicField::Media));
+        m_ui.Memo2->setPlainText(text);
+        m_state.prawodp = answer;
+        m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
+        showMedia(media);
     } else {
+        const QString text = record.field(ChoiceField::Text);
+        const QString a = record.field(ChoiceField::A);
+        const QString b = record.field(ChoiceField::B);
+        const QString c = record.field(ChoiceField::C);
+        const QString answer = record.field(ChoiceField::Answer);
+        const QString points = record.field(ChoiceField::Points);
+        const QString media = record.field(ChoiceField::Media);
         m_ui.paneltaknie->hide();
         m_ui.panelabc->show();
-        m_ui.Memo3->setPlainText(record.field(ChoiceField::Text));
-        m_ui.memoodpa->setPlainText(record.field(ChoiceField::A));
-        m_ui.memoodpb->setPlainText(record.field(ChoiceField::B));
-        m_ui.memoodpc->setPlainText(record.field(ChoiceField::C));
-        m_state.prawodp = record.field(ChoiceField::Answer);
-        m_ui.sprawdzbutton->setBadgeText(record.field(ChoiceField::Points) + QStringLiteral(" pkt."));
-        showMedia(record.field(ChoiceField::Media));
+        m_ui.Memo3->setPlainText(text);
+        m_ui.memoodpa->setPlainText(a);
+        m_ui.memoodpb->setPlainText(b);
+        m_ui.memoodpc->setPlainText(c);
+        m_state.prawodp = answer;
+        m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
+        showMedia(media);
     }
 }
 
