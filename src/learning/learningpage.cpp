@@ -3,6 +3,7 @@
 #include "learning/answercheck.h"
 #include "learning/learningcontrols.h"
 #include "learning/questionbrowser.h"
+#include "learning/questionmedia.h"
 #include "learning/repeatlistbox.h"
 #include "learning/repeatmode.h"
 #include "ui/changerelay.h"
@@ -23,7 +24,8 @@ LearningPage::LearningPage(const PageContext &context)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     m_ui = std::make_unique<LearningControls>(this);
-    m_browser = std::make_unique<QuestionBrowser>(*m_ui, context.state, context.filmPlayer);
+    m_media = std::make_unique<QuestionMedia>(*m_ui, context.state, context.filmPlayer);
+    m_browser = std::make_unique<QuestionBrowser>(*m_ui, context.state, *m_media);
     m_repeatList = std::make_unique<RepeatListBox>(m_ui->dopowtorkilistbox1, context.state);
     m_repeatMode = std::make_unique<RepeatMode>(this, *m_ui, context.state, *m_repeatList, *m_browser);
     m_answerCheck = std::make_unique<AnswerCheck>(this, *m_ui, context.state, *m_repeatList, *m_repeatMode);
@@ -69,7 +71,7 @@ void LearningPage::showQuestion(int number)
 
 void LearningPage::resumeFilm()
 {
-    m_browser->resumeFilm();
+    m_media->resume();
 }
 
 void LearningPage::appendLayoutLog(const QString &line)
@@ -158,17 +160,17 @@ void LearningPage::AdvSmoothButton78Click()
 
 void LearningPage::rewindClick()
 {
-    m_browser->rewind();
+    m_media->rewind();
 }
 
 void LearningPage::replayClick()
 {
-    m_browser->replay();
+    m_media->replay();
 }
 
 void LearningPage::Timer8Timer()
 {
-    m_browser->replayNow();
+    m_media->replayNow();
 }
 
 // Answer checking

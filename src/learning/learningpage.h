@@ -11,6 +11,7 @@ class AnswerCheck;
 class AnswerFeedbackWindow;
 class LearningControls;
 class QuestionBrowser;
+class QuestionMedia;
 class RepeatListBox;
 class RepeatMode;
 
@@ -92,6 +93,7 @@ private:
     void connectHandlers();
 
     std::unique_ptr<LearningControls> m_ui;
+    std::unique_ptr<QuestionMedia> m_media;
     std::unique_ptr<QuestionBrowser> m_browser;
     std::unique_ptr<RepeatListBox> m_repeatList;
     std::unique_ptr<RepeatMode> m_repeatMode;

@@ -2,13 +2,12 @@
 
 #include "core/category.h"
 #include "core/convert.h"
-#include "core/localfileurl.h"
 #include "core/questionbank.h"
 #include "core/runstate.h"
 #include "core/userdata.h"
 #include "learning/learningcontrols.h"
+#include "learning/questionmedia.h"
 #include "ui/changerelay.h"
-#include "ui/filmplayer.h"
 #include "ui/palette.h"
 #include "ui/uikit.h"
 #include "widgets/picturebox.h"
@@ -21,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
-#include <QVideoWidget>
 
 namespace {
 
@@ -51,10 +49,10 @@ constexpr int kLastBrowsable = 1463;
 
 } // namespace
 
-QuestionBrowser::QuestionBrowser(LearningControls &ui, RunState &state, FilmPlayer &filmPlayer)
+QuestionBrowser::QuestionBrowser(LearningControls &ui, RunState &state, QuestionMedia &media)
     : m_ui(ui)
     , m_state(state)
-    , m_film(filmPlayer)
+    , m_media(media)
 {
 }
 
@@ -78,7 +76,7 @@ void QuestionBrowser::resetAnswers()
 void QuestionBrowser::showChosen()
 {
     resetAnswers();
-    m_film.close();
+    m_media.close();
     m_state.wspolnych = kBasicQuestionCount;
     const QString statsFile = statsFileName(m_state.kategoria);
     if (!m_state.powtorkatrwa && !statsFile.isEmpty())
@@ -108,7 +106,7 @@ void QuestionBrowser::showChosen()
         m_ui.Memo2->setPlainText(text);
         m_state.prawodp = answer;
         m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
+        m_media.show(media);
     } else {
         const QString text = record.field(ChoiceField::Text);
         const QString a = record.field(ChoiceField::A);
@@ -125,33 +123,7 @@ void QuestionBrowser::showChosen()
         m_ui.memoodpc->setPlainText(c);
         m_state.prawodp = answer;
         m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
-    }
-}
-
-void QuestionBrowser::showMedia(const QString &mediaField)
-{
-    const QString path = mediaPath(QDir::currentPath(), mediaField);
-    switch (mediaKindOf(path)) {
-    case MediaKind::None:
-        return;
-    case MediaKind::Film:
-        m_ui.ImageTest->hide();
-        m_ui.Panel1->show();
-        m_state.mediaplik = path;
-        m_film.open(path, m_ui.Panel1Video, [this] {
-            m_film.play();
-            m_ui.replay->show();
-            m_ui.rewind->show();
-        });
-        return;
-    case MediaKind::Picture:
-        m_ui.Panel1->hide();
-        m_ui.ImageTest->show();
-        m_ui.ImageTest->load(path);
-        m_ui.replay->hide();
-        m_ui.rewind->hide();
-        return;
+        m_media.show(media);
     }
 }
 
@@ -237,42 +209,4 @@ void QuestionBrowser::numberKeyPressed(int key)
 void QuestionBrowser::toSpecialistQuestions()
 {
     setQuestionNumber(kBasicQuestionCount + 1);
-}
-
-void QuestionBrowser::replay()
-{
-    m_ui.Timer8->start();
-}
-
-void QuestionBrowser::replayNow()
-{
-    m_ui.Timer8->stop();
-    const QString film = m_film.source().toLocalFile();
-    if (film.isEmpty())
-        return;
-    m_film.open(film, m_ui.Panel1Video, [this] {
-        m_film.setPosition(0);
-        m_film.play();
-    });
-}
-
-void QuestionBrowser::rewind()
-{
-    const QString film = m_film.source().toLocalFile();
-    if (film.isEmpty())
-        return;
-    m_film.open(film, m_ui.Panel1Video, [this] {
-        // Standing on the first frame: shown, not playing, until replay is pressed.
-        m_film.pause();
-        m_film.setPosition(0);
-    });
-}
-
-void QuestionBrowser::resumeFilm()
-{
-    // Whatever was still opening is forgotten; Timer8 opens the learning film afresh.
-    m_film.close();
-    m_film.setSource(m_state.mediaplik.isEmpty() ? QUrl() : localFileUrl(m_state.mediaplik));
-    if (!m_ui.Panel1->isHidden())
-        m_ui.Timer8->start();
 }

@@ -2,16 +2,15 @@
 
 #include <QString>
 
-class FilmPlayer;
 class LearningControls;
+class QuestionMedia;
 struct RunState;
 
-// The learning page's question browser: one display routine, the ways to move through the bank,
-// and the film of the question on screen.
+// The learning page's question browser: one display routine, and the ways to move through the bank.
 class QuestionBrowser
 {
 public:
-    QuestionBrowser(LearningControls &ui, RunState &state, FilmPlayer &filmPlayer);
+    QuestionBrowser(LearningControls &ui, RunState &state, QuestionMedia &media);
 
     // Shows the question of the number control, as its change handler.
     void showChosen();
@@ -29,17 +28,10 @@ public:
     void numberKeyPressed(int key);
     void toSpecialistQuestions();
 
-    void replay();
-    void replayNow();
-    void rewind();
-    // Back from another page: the learning film, if one is on screen, is opened afresh.
-    void resumeFilm();
-
 private:
     void resetAnswers();
-    void showMedia(const QString &mediaField);
 
     LearningControls &m_ui;
     RunState &m_state;
-    FilmPlayer &m_film;
+    QuestionMedia &m_media;
 };
