@@ -80,7 +80,7 @@ void questionOurs(benchmark::State &state, const QString &dir, int number)
     for (auto _ : state) {
         // Two neighbours in turn, so the value really changes and numerChange runs every time.
         offset ^= 1;
-        page->numer->setValue(number + offset);
+        page->findChild<QSpinBox *>("numer")->setValue(number + offset);
         settle(state);
     }
 }

@@ -155,7 +155,7 @@ void tour()
 
     // Learning: sixty questions forward, every fifth answered at once, then the specialist ones.
     click("AdvSmoothButton24Click");
-    learning->autoCheckBox->setChecked(true);
+    learning->findChild<QCheckBox *>("autoCheckBox")->setChecked(true);
     for (int i = 0; i < 60; ++i) {
         click("AdvSmoothButton30Click");
         if (i % 5 == 0)

@@ -59,32 +59,13 @@ void MainWindow::chooseCategory(char letter)
     setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - Kategoria ") + kategoria);
     leftpanel->setVisible(true);
 
-    TabSheet2->dopowtorkilistbox1->clear();
-    const QString repeatFile = UserDataFolder() + repeatFileName(kategoria);
-    if (QFileInfo::exists(repeatFile)) {
-        const RepeatListFile list = loadRepeatList(repeatFile);
-        TabSheet2->setRepeatEntries(list.entries);
-        m_state.repeatListEncoding = list.encoding;
-    }
-
+    TabSheet2->loadRepeatList(kategoria);
     m_state.pytanie = readLastQuestion(kategoria);
-    TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
-    for (QPlainTextEdit *memo :
-         {TabSheet2->Memo2, TabSheet2->Memo3, TabSheet2->memoodpa, TabSheet2->memoodpb, TabSheet2->memoodpc})
-        memo->clear();
-    for (PictureButton *button :
-         {TabSheet2->AdvSmoothButton32, TabSheet2->AdvSmoothButton33, TabSheet2->AdvSmoothButton34,
-          TabSheet2->AdvSmoothButton35, TabSheet2->AdvSmoothButton36})
-        button->setColor(Palette::skyBlue());
-    TabSheet2->odplabel->clear();
+    TabSheet2->resetForCategory(kategoria);
     m_state.canadd = false;
     menubuttonscolor();
     AdvSmoothButton31->setColor(Palette::lightYellow());
-    TabSheet2->Label1->setText(QStringLiteral("kategoria ") + kategoria);
-    TabSheet2->Label1->show();
-    TabSheet2->Panel1->hide();
-    TabSheet2->ImageTest->show();
-    setHandedOver(TabSheet2->numer, m_state.pytanie);
+    TabSheet2->showQuestion(m_state.pytanie);
     TabSheet5->gwiazdki();
 }
 

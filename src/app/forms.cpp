@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/mainwindow.h"
+#include "learning/learningpage.h"
 #include "windows/aboutdialog.h"
 #include "windows/answerfeedbackwindow.h"
 #include "windows/examruleswindow.h"
@@ -22,6 +23,7 @@ void createApplicationWindows()
     aboutform = new AboutDialog;
     helpform = new ExamRulesWindow;
     msgform = new AnswerFeedbackWindow;
+    Form1->TabSheet2->setFeedbackWindow(msgform);
 }
 
 void showMainWindow()

@@ -142,7 +142,8 @@ void MainWindow::buildPages()
     filmPlayer = new FilmPlayer(MediaPlayer1, this);
 
     TabSheet1 = new StartPage(*this);
-    TabSheet2 = new LearningPage(*this);
+    TabSheet2 = new LearningPage(
+        PageContext{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }});
     TabSheet3 = createBrowserPage(*this, "TabSheet3", "WebBrowser3");
     TabSheet4 = createRulesMenuPage(*this);
     TabSheet5 = new TestPage(*this);
@@ -210,7 +211,7 @@ void MainWindow::FormResize()
     minimizebutton->move(p.minimizeButton);
     closebutton->move(p.closeButton);
     for (const QString &line : p.diagnostics)
-        TabSheet2->Memo1->appendPlainText(line);
+        TabSheet2->appendLayoutLog(line);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -271,7 +272,7 @@ void MainWindow::showPage(QWidget *page, PictureButton *menuButton, bool transpa
 void MainWindow::savebox()
 {
     emit saveboxCalled();
-    saveRepeatListOfCategory(m_state.kategoria, TabSheet2->repeatEntries(), m_state.repeatListEncoding);
+    TabSheet2->saveRepeatList();
 }
 
 void MainWindow::minimizebuttonClick()
@@ -302,13 +303,8 @@ void MainWindow::AdvSmoothButton31Click()
     }
     showPage(TabSheet2, AdvSmoothButton31, true);
     m_state.pytanie = readLastQuestion(m_state.kategoria);
-    TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
-    setHandedOver(TabSheet2->numer, m_state.pytanie);
-    // Whatever was still opening is forgotten; Timer8 opens the learning film afresh.
-    filmPlayer->close();
-    MediaPlayer1->setSource(m_state.mediaplik.isEmpty() ? QUrl() : localFileUrl(m_state.mediaplik));
-    if (!TabSheet2->Panel1->isHidden())
-        TabSheet2->Timer8->start();
+    TabSheet2->showQuestion(m_state.pytanie);
+    TabSheet2->resumeFilm();
     TabSheet5->Timer13->stop();
 }
 

@@ -59,6 +59,31 @@ bool FilmPlayer::isPlaying() const
     return m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
+void FilmPlayer::play()
+{
+    m_player->play();
+}
+
+void FilmPlayer::pause()
+{
+    m_player->pause();
+}
+
+void FilmPlayer::setPosition(qint64 milliseconds)
+{
+    m_player->setPosition(milliseconds);
+}
+
+QUrl FilmPlayer::source() const
+{
+    return m_player->source();
+}
+
+void FilmPlayer::setSource(const QUrl &film)
+{
+    m_player->setSource(film);
+}
+
 void FilmPlayer::settle()
 {
     if (!m_opening)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,16 @@ public:
 
     // Whether a film is playing right now.
     bool isPlaying() const;
+
+    // The player's own controls, for the film already open.
+    void play();
+    void pause();
+    void setPosition(qint64 milliseconds);
+
+    // The film the player holds, open or not; empty when it holds none.
+    QUrl source() const;
+    // Gives the player a film without opening it for a page: what a later open() of source() takes up.
+    void setSource(const QUrl &film);
 
 private:
     struct Opening

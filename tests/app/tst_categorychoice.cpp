@@ -116,7 +116,10 @@ void TestCategoryChoice::choosingA()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(Form1->TabSheet2->repeatEntries(), entries);
     QCOMPARE(s.canadd, true); // cleared by the choice, set again by showing the question
-    QCOMPARE((numer <= 1297 ? Form1->TabSheet2->Memo2 : Form1->TabSheet2->Memo3)->toPlainText(), fixtureText(numer));
+    QCOMPARE((numer <= 1297 ? Form1->TabSheet2->findChild<QPlainTextEdit *>("Memo2")
+                            : Form1->TabSheet2->findChild<QPlainTextEdit *>("Memo3"))
+                 ->toPlainText(),
+             fixtureText(numer));
     QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("kategoria A"));
     QVERIFY(find<QLabel>("Label1")->isVisibleTo(Form1));
     QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(Form1));
@@ -128,20 +131,21 @@ void TestCategoryChoice::choosingA()
 void TestCategoryChoice::pageIsResetForTheCategory()
 {
     auto *page = Form1->TabSheet2;
-    page->Memo2->setPlainText("stare pytanie");
-    page->memoodpb->setPlainText("stara odpowiedź");
-    page->odplabel->setText("x");
-    page->AdvSmoothButton35->setColor(QColor(255, 255, 128));
-    page->dopowtorkilistbox1->addItem("99");
+    page->findChild<QPlainTextEdit *>("Memo2")->setPlainText("stare pytanie");
+    page->findChild<QPlainTextEdit *>("memoodpb")->setPlainText("stara odpowiedź");
+    page->findChild<QLabel *>("odplabel")->setText("x");
+    page->findChild<PictureButton *>("AdvSmoothButton35")->setColor(QColor(255, 255, 128));
+    page->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("99");
     Form1->TabSheet5->pktylabel->setText("3 pkt");
-    page->numer->setValue(1); // the stored position (none: 1) is already on screen, so nothing is shown again
+    page->findChild<QSpinBox *>("numer")->setValue(
+        1); // the stored position (none: 1) is already on screen, so nothing is shown again
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QCOMPARE(Form1->state().canadd, false);
-    QCOMPARE(page->Memo2->toPlainText(), QString());
-    QCOMPARE(page->memoodpb->toPlainText(), QString());
-    QCOMPARE(page->odplabel->text(), QString());
-    QCOMPARE(page->AdvSmoothButton35->color(), QColor(166, 202, 240));
-    QCOMPARE(page->dopowtorkilistbox1->count(), 0);
+    QCOMPARE(page->findChild<QPlainTextEdit *>("Memo2")->toPlainText(), QString());
+    QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpb")->toPlainText(), QString());
+    QCOMPARE(page->findChild<QLabel *>("odplabel")->text(), QString());
+    QCOMPARE(page->findChild<PictureButton *>("AdvSmoothButton35")->color(), QColor(166, 202, 240));
+    QCOMPARE(page->findChild<QListWidget *>("dopowtorkilistbox1")->count(), 0);
     QCOMPARE(Form1->TabSheet5->pktylabel->text(), QString());
 }
 
@@ -153,7 +157,7 @@ void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QCOMPARE(changes.count(), 0);
     QCOMPARE(Form1->state().pytanie, 12);
-    QVERIFY(Form1->TabSheet2->Memo2->toPlainText().isEmpty());
+    QVERIFY(Form1->TabSheet2->findChild<QPlainTextEdit *>("Memo2")->toPlainText().isEmpty());
     QCOMPARE(Form1->state().canadd, false);
 }
 
@@ -273,7 +277,7 @@ void TestCategoryChoice::changeCategorySavesToTheOldCategory()
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF"
                                                     "5\r\n");
     invokeHandler(Form1, "AdvSmoothButton24Click");
-    Form1->TabSheet2->dopowtorkilistbox1->addItem("1400");
+    Form1->TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("1400");
     invokeHandler(Form1, "AdvSmoothButton41Click");
     QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF"
                                                                         "5\r\n1400\r\n"));

@@ -127,27 +127,31 @@ void TestImportedInstallation::learningShowsTheImportedQuestion()
 
     // The number typed in as a learner does.
     LearningPage *page = Form1->TabSheet2;
-    page->numeredit->clear();
-    QTest::keyClicks(page->numeredit, QString::number(number));
-    QTest::keyClick(page->numeredit, Qt::Key_Return);
-    QCOMPARE(page->numer->value(), number);
+    auto *numeredit = page->findChild<QLineEdit *>("numeredit");
+    numeredit->clear();
+    QTest::keyClicks(numeredit, QString::number(number));
+    QTest::keyClick(numeredit, Qt::Key_Return);
+    QCOMPARE(page->findChild<QSpinBox *>("numer")->value(), number);
 
-    QCOMPARE(page->panelabc->isVisibleTo(page), specialist);
-    QCOMPARE((specialist ? page->Memo3 : page->Memo2)->toPlainText(), question["text"].toString());
+    QCOMPARE(page->findChild<QWidget *>("panelabc")->isVisibleTo(page), specialist);
+    QCOMPARE((specialist ? page->findChild<QPlainTextEdit *>("Memo3") : page->findChild<QPlainTextEdit *>("Memo2"))
+                 ->toPlainText(),
+             question["text"].toString());
     if (specialist) {
         const QJsonArray answers = question["answers"].toArray();
-        QCOMPARE(page->memoodpa->toPlainText(), answers[0].toString());
-        QCOMPARE(page->memoodpb->toPlainText(), answers[1].toString());
-        QCOMPARE(page->memoodpc->toPlainText(), answers[2].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpa")->toPlainText(), answers[0].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpb")->toPlainText(), answers[1].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpc")->toPlainText(), answers[2].toString());
     }
     // "Tak" and "Nie" are the program's T and N.
     QCOMPARE(Form1->state().prawodp, question["correct"].toString().left(1).toUpper());
-    QCOMPARE(page->sprawdzbutton->badgeText(), QStringLiteral("%1 pkt.").arg(question["points"].toInt()));
+    QCOMPARE(page->findChild<PictureButton *>("sprawdzbutton")->badgeText(),
+             QStringLiteral("%1 pkt.").arg(question["points"].toInt()));
     if (picture.isEmpty())
         return;
     const QString path = installation() + "/obrazki_trelka/filmy/" + picture;
-    QCOMPARE(page->ImageTest->source(), path);
-    QVERIFY(page->ImageTest->isVisibleTo(page));
+    QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), path);
+    QVERIFY(page->findChild<PictureBox *>("ImageTest")->isVisibleTo(page));
     // The fixture's own picture, in the format the program shows, not a sample file of the same name.
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("jpeg"));

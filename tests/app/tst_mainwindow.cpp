@@ -430,7 +430,7 @@ void TestMainWindow::closeButtonSavesOnce()
 {
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "12\r\n");
     invokeHandler(Form1, "AdvSmoothButton24Click");
-    form().TabSheet2->dopowtorkilistbox1->addItem("845");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("845");
     QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     form().show();
     clickButton(Form1, "closebutton");
@@ -442,7 +442,7 @@ void TestMainWindow::systemCloseSavesOnce()
 {
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     invokeHandler(Form1, "AdvSmoothButton24Click");
-    form().TabSheet2->dopowtorkilistbox1->addItem("7");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("7");
     QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     form().show();
     QVERIFY(form().close());
@@ -485,7 +485,7 @@ void TestMainWindow::closeWhenListCannotBeSaved()
     QFETCH(bool, leave);
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QDir(m_sandbox->userFolder()).mkdir("repeat-a.txt");
-    form().TabSheet2->dopowtorkilistbox1->addItem("7");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("7");
     form().show();
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
     SeenMessageBox *question = answerNextMessageBox(leave ? QMessageBox::Yes : QMessageBox::No);

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     createApplicationWindows();
     invokeHandler(Form1, "AdvSmoothButton24Click");
     LearningPage *page = Form1->TabSheet2;
-    page->autoCheckBox->setChecked(false);
-    page->numer->setValue(app.arguments().value(1).toInt());
+    page->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
+    page->findChild<QSpinBox *>("numer")->setValue(app.arguments().value(1).toInt());
     page->sprawdzbuttonClick(); // no answer chosen: wrong
     std::raise(SIGKILL);
     return 0;

@@ -50,7 +50,7 @@ private:
 void TestAnswerCheck::init()
 {
     f = std::make_unique<LearningFixture>();
-    f->page->autoCheckBox->setChecked(false);
+    f->control<QCheckBox>("autoCheckBox")->setChecked(false);
 }
 
 void TestAnswerCheck::cleanup()
@@ -102,8 +102,8 @@ void TestAnswerCheck::checkWithoutAnswer()
     invokeHandler(Form1, "sprawdzbuttonClick");
     QCOMPARE(counter("niepoprawne"), 1);
     QCOMPARE(counter("poprawne"), 0);
-    QVERIFY(f->page->AdvSmoothButton33->badgeVisible());
-    QVERIFY(!f->page->AdvSmoothButton32->badgeVisible());
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton33")->badgeVisible());
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"12"});
     QVERIFY(!f->state().canadd);
 }
@@ -124,7 +124,7 @@ void TestAnswerCheck::checkBeforeAnyQuestion()
 
 void TestAnswerCheck::autocheckCountsTwiceAddsOnce()
 {
-    f->page->autoCheckBox->setChecked(true);
+    f->control<QCheckBox>("autoCheckBox")->setChecked(true);
     f->show(7);                                     // answer T
     invokeHandler(Form1, "AdvSmoothButton33Click"); // NIE: wrong
     invokeHandler(Form1, "AdvSmoothButton32Click"); // TAK: right
@@ -132,13 +132,13 @@ void TestAnswerCheck::autocheckCountsTwiceAddsOnce()
     QCOMPARE(counter("niepoprawne"), 2);
     QCOMPARE(counter("poprawne"), 1);
     QCOMPARE(f->page->repeatEntries(), QStringList{"7"});
-    QVERIFY(f->page->AdvSmoothButton32->badgeVisible());
-    QCOMPARE(f->page->AdvSmoothButton33->color(), QColor(255, 255, 128));
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
+    QCOMPARE(f->control<PictureButton>("AdvSmoothButton33")->color(), QColor(255, 255, 128));
 }
 
 void TestAnswerCheck::notRemembering()
 {
-    f->page->AdvSmoothSlider1->setChecked(false);
+    f->control<TwoStateSwitch>("AdvSmoothSlider1")->setChecked(false);
     QCOMPARE(f->state().SliderState, 0);
     f->show(12);
     invokeHandler(Form1, "AdvSmoothButton32Click");
@@ -153,10 +153,10 @@ void TestAnswerCheck::specialistCorrectAnswerMarked()
     invokeHandler(Form1, "AdvSmoothButton34Click");
     invokeHandler(Form1, "sprawdzbuttonClick");
     auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
-    QCOMPARE(base(f->page->memoodpa), QColor(255, 255, 255));
-    QCOMPARE(base(f->page->memoodpb), QColor(128, 255, 128));
-    QCOMPARE(base(f->page->memoodpc), QColor(255, 255, 255));
-    QVERIFY(!f->page->AdvSmoothButton32->badgeVisible());
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpa")), QColor(255, 255, 255));
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpb")), QColor(128, 255, 128));
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpc")), QColor(255, 255, 255));
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"1299"});
 }
 
@@ -171,11 +171,11 @@ void TestAnswerCheck::correctRemovesOnlyTheSelectedEntry()
     // Clicking the entry selects it and jumps to its question 200 ms later.
     Form1->show();
     f->show(1);
-    QListWidget *list = f->page->dopowtorkilistbox1;
+    QListWidget *list = f->control<QListWidget>("dopowtorkilistbox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QVERIFY(f->page->Timer7->isActive());
-    QTRY_COMPARE(f->page->numer->value(), 17);
-    QCOMPARE(f->page->numeredit->text(), QStringLiteral("17"));
+    QVERIFY(f->control<QTimer>("Timer7")->isActive());
+    QTRY_COMPARE(f->control<QSpinBox>("numer")->value(), 17);
+    QCOMPARE(f->control<QLineEdit>("numeredit")->text(), QStringLiteral("17"));
     invokeHandler(Form1, "AdvSmoothButton32Click");
     invokeHandler(Form1, "sprawdzbuttonClick");
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "5"}));
@@ -211,7 +211,7 @@ void TestAnswerCheck::counterThatIsNotANumber()
     QVERIFY(error->seen);
     QCOMPARE(error->icon, QMessageBox::Critical);
     QCOMPARE(shown.texts, QStringList{"''dużo'' is not a valid integer value."});
-    QVERIFY(f->page->AdvSmoothButton33->badgeVisible());
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton33")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"12"});
     QCOMPARE(listOnDisk(), QStringList{"12"});
     QCOMPARE(readBytes(f->sandbox->userFile("statsa.ini")), QByteArray("[nauka]\r\nniepoprawne=dużo\r\n"));
@@ -220,7 +220,7 @@ void TestAnswerCheck::counterThatIsNotANumber()
 void TestAnswerCheck::selectedEntryThatIsNotANumber()
 {
     f->page->setRepeatEntries({"x1"});
-    f->page->dopowtorkilistbox1->setCurrentRow(0);
+    f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(0);
     f->show(7);
     invokeHandler(Form1, "AdvSmoothButton32Click");
     QVERIFY_THROWS_EXCEPTION(KwerdalError, f->page->sprawdzbuttonClick());

@@ -132,7 +132,7 @@ void TestBrokenInstallation::install(bool filmInEveryTest)
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     createApplicationWindows();
     m_dialogs = std::make_unique<DialogWatcher>();
-    Form1->TabSheet2->autoCheckBox->setChecked(false);
+    Form1->TabSheet2->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
     QVERIFY(runHandler(Form1, "AdvSmoothButton24Click"));
     QCOMPARE(m_dialogs->take().size(), 0);
 }
@@ -235,33 +235,35 @@ void TestBrokenInstallation::learning()
     QFETCH(QString, badge);
     install();
     LearningPage *page = Form1->TabSheet2;
-    runAsEvent([&] { page->numer->setValue(before); });
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(before); });
     COMPARE_DIALOGS({});
-    const QString pictureBefore = page->ImageTest->source();
+    const QString pictureBefore = page->findChild<PictureBox *>("ImageTest")->source();
 
     breakInstallation(fault);
-    runAsEvent([&] { page->numer->setValue(number); });
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(number); });
     // A film is refused once the player has tried it, after the display itself has ended.
     QTRY_COMPARE(m_dialogs->shown.size(), error.isEmpty() ? 0 : 1);
     COMPARE_DIALOGS(error.isEmpty() ? QStringList() : QStringList{error});
 
-    QPlainTextEdit *memo = onScreen <= 1297 ? page->Memo2 : page->Memo3;
+    QPlainTextEdit *memo =
+        onScreen <= 1297 ? page->findChild<QPlainTextEdit *>("Memo2") : page->findChild<QPlainTextEdit *>("Memo3");
     QCOMPARE(memo->toPlainText(), fixtureText(onScreen));
-    QCOMPARE(page->sprawdzbutton->badgeText(), badge);
+    QCOMPARE(page->findChild<PictureButton *>("sprawdzbutton")->badgeText(), badge);
     if (fault == "missing picture")
-        QCOMPARE(page->ImageTest->source(), pictureBefore); // nothing new, and no message
-    QVERIFY(!page->replay->isVisibleTo(page));              // the film buttons keep their state
+        QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), pictureBefore); // nothing new, and no message
+    QVERIFY(!page->findChild<PictureButton *>("replay")->isVisibleTo(page)); // the film buttons keep their state
     QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    for (QTimer *timer : {page->Timer5, page->Timer7, page->Timer8})
+    for (QTimer *timer : {page->findChild<QTimer *>("Timer5"), page->findChild<QTimer *>("Timer7"),
+                          page->findChild<QTimer *>("Timer8")})
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
     // Mended, the installation serves the next question as if nothing had happened.
     QFile::remove(mediaFile("film 1.wmv"));
     writeFixtureInstallation(*m_sandbox);
-    runAsEvent([&] { page->numer->setValue(20); });
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(20); });
     compareDialogs({});
-    QCOMPARE(page->Memo2->toPlainText(), fixtureText(20));
-    QCOMPARE(page->ImageTest->source(), mediaFile("pytanie.jpg"));
+    QCOMPARE(page->findChild<QPlainTextEdit *>("Memo2")->toPlainText(), fixtureText(20));
+    QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), mediaFile("pytanie.jpg"));
 }
 
 void TestBrokenInstallation::test_data()

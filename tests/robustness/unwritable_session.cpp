@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         say(QJsonDocument(report).toJson(QJsonDocument::Compact));
     };
 
-    learning->autoCheckBox->setChecked(false);
+    learning->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
     step("category", "AdvSmoothButton24Click");
     step("draw", "nowytestClick");
     step("question", "Timer9Timer");
