@@ -133,7 +133,7 @@ void TestCategoryChoice::pageIsResetForTheCategory()
     page->odplabel->setText("x");
     page->AdvSmoothButton35->setColor(QColor(255, 255, 128));
     page->dopowtorkilistbox1->addItem("99");
-    Form1->TabSheet5->pktylabel->setText("3 pkt");
+    TestPageControls::of(Form1->TabSheet5).pktylabel->setText("3 pkt");
     page->numer->setValue(1); // the stored position (none: 1) is already on screen, so nothing is shown again
     invokeHandler(Form1, "AdvSmoothButton24Click");
     QCOMPARE(Form1->state().canadd, false);
@@ -142,7 +142,7 @@ void TestCategoryChoice::pageIsResetForTheCategory()
     QCOMPARE(page->odplabel->text(), QString());
     QCOMPARE(page->AdvSmoothButton35->color(), QColor(166, 202, 240));
     QCOMPARE(page->dopowtorkilistbox1->count(), 0);
-    QCOMPARE(Form1->TabSheet5->pktylabel->text(), QString());
+    QCOMPARE(TestPageControls::of(Form1->TabSheet5).pktylabel->text(), QString());
 }
 
 void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
@@ -243,7 +243,7 @@ void TestCategoryChoice::changeCategory()
     invokeHandler(Form1, "AdvSmoothButton37Click");
     Form1->state().testtrwa = testRunning;
     Form1->state().punktow = 40;
-    Form1->TabSheet5->nowytest->setBadgeVisible(testRunning);
+    TestPageControls::of(Form1->TabSheet5).nowytest->setBadgeVisible(testRunning);
     QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     SeenMessageBox *box = testRunning ? answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
 
@@ -261,7 +261,7 @@ void TestCategoryChoice::changeCategory()
     QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(Form1), !changed);
     QCOMPARE(saves.count(), changed ? 1 : 0);
     QCOMPARE(Form1->state().testtrwa, testRunning && !yes);
-    QCOMPARE(Form1->TabSheet5->nowytest->badgeVisible(), testRunning && !yes);
+    QCOMPARE(TestPageControls::of(Form1->TabSheet5).nowytest->badgeVisible(), testRunning && !yes);
     QCOMPARE(Form1->state().punktow, changed ? 0 : 40);
     QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(),
              changed ? QColor(255, 255, 128) : QColor(166, 202, 240));
