@@ -1,11 +1,15 @@
 #include "exam/answerreview.h"
 
-#include "core/runstate.h"
+#include "core/examsession.h"
 #include "exam/testpagecontrols.h"
 #include "ui/palette.h"
 #include "ui/uikit.h"
+#include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -50,4 +54,32 @@ void AnswerReview::mark(const TestSheet &sheet, int k)
     QPlainTextEdit *texts[] = {c.memoodpatest, c.memoodpbtest, c.memoodpctest};
     for (int i = 0; i < 3; ++i)
         setMemoBackground(texts[i], i == right.at(0).unicode() - 'A' ? Palette::lightGreen() : Palette::white());
+}
+
+void AnswerReview::showSlotsRight(const ExamSession &session)
+{
+    for (int k = 1; k <= 32; ++k)
+        m_controls.slotButtons[k]->setColor(session.answeredRight(k) ? Palette::lightGreen() : Palette::lightRed());
+}
+
+void AnswerReview::showVerdict(const ExamSession &session)
+{
+    const TestPageControls &c = m_controls;
+    const bool passed = session.passed();
+    QPalette verdict = c.Label2->palette();
+    verdict.setColor(QPalette::WindowText, passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    c.Label2->setPalette(verdict);
+    c.Label2->setText(session.resultLine());
+    const QString picture = QDir::currentPath() + (passed ? QStringLiteral("/obrazki_trelka/testkoniecok.jpg")
+                                                          : QStringLiteral("/obrazki_trelka/testkonieczle.jpg"));
+    if (QFileInfo::exists(picture))
+        c.ImageTest2->load(picture);
+}
+
+void AnswerReview::resetSlots()
+{
+    for (int k = 1; k <= 32; ++k) {
+        m_controls.slotButtons[k]->setColor(Palette::skyBlue());
+        m_controls.slotButtons[k]->setEnabled(false);
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/category.h"
 #include "core/resultshistory.h"
 #include "core/userdata.h"
+#include "ui/userdatasteps.h"
 #include "widgets/picturebox.h"
 
 #include <QDir>
@@ -37,4 +38,19 @@ void HistoryStars::show(const QString &kategoria)
         if (!picture.isEmpty())
             m_stars[k]->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/") + picture);
     }
+}
+
+void HistoryStars::record(UserDataSteps &steps, const QString &kategoria, bool passed)
+{
+    const QString file = statsFileName(kategoria);
+    steps.run([&] {
+        incrementCounter(file, QStringLiteral("egzamin"),
+                         passed ? QStringLiteral("zdane") : QStringLiteral("niezdane"));
+    });
+    steps.run([&] {
+        const QString history =
+            readini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyWriterDefault());
+        writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyAfter(history, passed));
+    });
+    steps.run([&] { show(kategoria); });
 }

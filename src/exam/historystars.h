@@ -6,8 +6,10 @@
 
 class QWidget;
 class PictureBox;
+class UserDataSteps;
 
-// The last five results of the category as stars, newest first (starimage1 … starimage5 on Panel4).
+// The results of the category's tests: counted in its statistics file, and the last five kept
+// there as a history shown as stars, newest first (starimage1 … starimage5 on Panel4).
 class HistoryStars
 {
 public:
@@ -15,6 +17,10 @@ public:
 
     // Shows the history of `kategoria` kept in its statistics file.
     void show(const QString &kategoria);
+
+    // Counts a passed or failed test and puts it first in the history, then shows the stars; each
+    // a step of `steps`, so one that fails leaves the others to run.
+    void record(UserDataSteps &steps, const QString &kategoria, bool passed);
 
 private:
     std::array<PictureBox *, 5> m_stars{};

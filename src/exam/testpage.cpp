@@ -3,9 +3,7 @@
 #include "core/category.h"
 #include "core/kwerdalerror.h"
 #include "core/questionbank.h"
-#include "core/resultshistory.h"
 #include "core/testdraw.h"
-#include "core/userdata.h"
 #include "ui/changerelay.h"
 #include "ui/dialogs.h"
 #include "ui/filmplayer.h"
@@ -43,13 +41,15 @@ TestPage::TestPage(const PageContext &context)
     , m_ui(TestPageControls::build(this))
     , m_stars(this)
     , m_review(m_ui)
+    , m_screen(m_ui, m_session, context.state, context.filmPlayer)
+    , m_answers(m_ui)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     AdvSmoothButton80 = m_ui.AdvSmoothButton80;
     AdvSmoothButton23 = m_ui.AdvSmoothButton23;
     AdvSmoothButton76 = m_ui.AdvSmoothButton76;
-    resetGauge(ExamSession::kBasicAnswerSeconds);
-    setAnswerTextsWhite();
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    m_answers.setAnswerTextsWhite();
     m_ui.Label2->installEventFilter(this);
     m_ui.Label4->installEventFilter(this);
     connectHandlers();
@@ -104,44 +104,19 @@ void TestPage::stopReading()
     m_ui.Timer13->stop();
 }
 
-void TestPage::resetGauge(int maximum)
-{
-    // The answering time: 15 s for a basic question, 50 s for a specialist one.
-    const bool basic = maximum == ExamSession::kBasicAnswerSeconds;
-    m_ui.AdvSmoothGauge1->setSections({{0, basic ? 5.0 : 10.0, Palette::lightRed()},
-                                       {basic ? 5.0 : 10.0, basic ? 10.0 : 30.0, Palette::lightYellow()},
-                                       {basic ? 10.0 : 30.0, double(maximum), Palette::lightGreen()}});
-    m_ui.AdvSmoothGauge1->setMaximum(maximum);
-    m_ui.AdvSmoothGauge1->setValue(maximum);
-}
-
-void TestPage::showAnswerTimeLeft()
-{
-    m_ui.AdvSmoothGauge1->setValue(m_session.answerSecondsLeft());
-}
-
-void TestPage::showPlaceholder()
-{
-    const QString placeholder = QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty2.jpg");
-    if (QFileInfo::exists(placeholder))
-        m_ui.ImageTest2->load(placeholder);
-}
-
-void TestPage::setAnswerTextsWhite()
-{
-    for (QPlainTextEdit *memo : {m_ui.memoodpatest, m_ui.memoodpbtest, m_ui.memoodpctest})
-        setMemoBackground(memo, Palette::white());
-}
-
-void TestPage::setAnswerButtonsNeutral()
-{
-    for (PictureButton *button : {m_ui.Taktest, m_ui.Nietest, m_ui.Atest, m_ui.Btest, m_ui.Ctest})
-        button->setColor(Palette::skyBlue());
-}
-
 void TestPage::gwiazdki()
 {
     m_stars.show(m_state.kategoria);
+}
+
+void TestPage::showNoRun()
+{
+    const TestPageControls &c = m_ui;
+    c.Timer3->stop();
+    m_answers.enable(false);
+    c.AdvSmoothGauge1->show();
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    c.Label2->clear();
 }
 
 // Draw
@@ -168,16 +143,10 @@ void TestPage::nowytestClick()
     cleancaptions();
     nowytestClick();
     // The new test starts exactly like one drawn with nothing running.
-    c.Timer3->stop();
-    c.NextTestButton->setEnabled(false);
-    c.Taktest->setEnabled(false);
-    c.Nietest->setEnabled(false);
-    c.AdvSmoothGauge1->show();
-    resetGauge(ExamSession::kBasicAnswerSeconds);
-    c.Label2->clear();
+    showNoRun();
     c.koniec->setEnabled(true);
-    setAnswerTextsWhite();
-    showPlaceholder();
+    m_answers.setAnswerTextsWhite();
+    m_screen.showPlaceholder();
 }
 
 void TestPage::drawTest()
@@ -185,9 +154,7 @@ void TestPage::drawTest()
     const TestPageControls &c = m_ui;
     c.Timer13->setInterval(scaledInterval(ExamSession::kReadingMilliseconds));
     c.koniec->setEnabled(true);
-    c.NextTestButton->setEnabled(false);
-    c.Taktest->setEnabled(false);
-    c.Nietest->setEnabled(false);
+    m_answers.enable(false);
     cleancaptions();
     c.Label2->clear();
     m_state.wspolnych = kBasicQuestionCount;
@@ -197,9 +164,9 @@ void TestPage::drawTest()
     c.Timer2->stop();
     c.Timer3->stop();
     m_session.begin();
-    showPlaceholder();
+    m_screen.showPlaceholder();
     c.AdvSmoothGauge1->show();
-    resetGauge(ExamSession::kBasicAnswerSeconds);
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
     for (int k = 1; k <= 32; ++k)
         c.slotButtons[k]->setColor(Palette::skyBlue());
 
@@ -224,10 +191,10 @@ void TestPage::drawTest()
                                       m_state.wspolnych);
 
     m_session.enterFirstSlot();
-    setAnswerTextsWhite();
-    setAnswerButtonsNeutral();
+    m_answers.setAnswerTextsWhite();
+    m_answers.setNeutral();
     c.slotButtons[1]->setColor(Palette::lightYellow());
-    resetGauge(ExamSession::kBasicAnswerSeconds);
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
     c.NextTestButton->show();
     c.koniec->show();
     // The first question starts also when the number on screen is already that number.
@@ -243,7 +210,7 @@ void TestPage::numertestChange()
 {
     m_ui.Timer9->start();
     if (m_session.running())
-        showPlaceholder();
+        m_screen.showPlaceholder();
     else
         m_ui.ImageTest2->clearPicture();
     m_ui.Panel2->update();
@@ -251,14 +218,15 @@ void TestPage::numertestChange()
 
 // Run: each question's reading, media, answering and scoring phases, and the overall clock.
 
-void TestPage::beginQuestionStep(QTimer *timer)
+int TestPage::beginQuestionStep(QTimer *timer)
 {
     // Stopped first: a question that cannot be read is reported once, not at every tick.
     timer->stop();
     m_state.wspolnych = kBasicQuestionCount;
     m_filmPlayer.close();
     if (m_session.running())
-        setAnswerButtonsNeutral();
+        m_answers.setNeutral();
+    return m_ui.numertest->value();
 }
 
 void TestPage::keepRunningWithoutQuestion()
@@ -271,25 +239,15 @@ void TestPage::keepRunningWithoutQuestion()
 
 void TestPage::Timer9Timer()
 {
-    const TestPageControls &c = m_ui;
-    beginQuestionStep(c.Timer9);
-    const int n = c.numertest->value();
+    const int n = beginQuestionStep(m_ui.Timer9);
     if (n == 0)
         return;
     try {
         if (isBasicQuestion(n, m_state.wspolnych)) {
-            m_session.setShownFile(QDir::currentPath() + QLatin1Char('/') + basicBankFileName());
-            const QuestionRecord record = readRecord(m_state.filename, n);
-            const QString text = record.field(BasicField::Text);
-            c.panelabctest->hide();
-            c.paneltaknietest->show();
-            c.memopytanietaknietest->setPlainText(text);
-            c.Panel2->hide();
-            c.ImageTest2->show();
-            m_session.beginReading();
-            c.Timer13->start();
+            m_screen.showBasicText(n);
+            m_ui.Timer13->start();
         } else {
-            showSpecialistQuestion(n);
+            m_screen.showSpecialist(n);
         }
     } catch (const KwerdalError &) {
         keepRunningWithoutQuestion();
@@ -297,78 +255,17 @@ void TestPage::Timer9Timer()
     }
 }
 
-void TestPage::showSpecialistQuestion(int n)
-{
-    const TestPageControls &c = m_ui;
-    m_session.setShownFile(QDir::currentPath() + QLatin1Char('/') + specialistFileName(m_state.kategoria));
-    const QuestionRecord record = readRecord(m_state.filename, n - m_state.wspolnych);
-    const QString text = record.field(ChoiceField::Text);
-    const QString a = record.field(ChoiceField::A);
-    const QString b = record.field(ChoiceField::B);
-    const QString cText = record.field(ChoiceField::C);
-    const QString media = record.field(ChoiceField::Media);
-    c.paneltaknietest->hide();
-    c.panelabctest->show();
-    c.memopytanieabctest->setPlainText(text);
-    c.memoodpatest->setPlainText(a);
-    c.memoodpbtest->setPlainText(b);
-    c.memoodpctest->setPlainText(cText);
-    m_session.beginReading();
-    showMediaThenWait(media);
-}
-
-void TestPage::showMediaThenWait(const QString &mediaField)
-{
-    const TestPageControls &c = m_ui;
-    const QString path = mediaPath(QDir::currentPath(), mediaField);
-    switch (mediaKindOf(path)) {
-    case MediaKind::None:
-        break;
-    case MediaKind::Film:
-        c.ImageTest2->hide();
-        c.Panel2->show();
-        // The wait for the film's end starts once the film plays, never while it is still
-        // opening; a film that cannot be opened leaves the question to be answered as if it had
-        // none. Once the test has moved on or ended, the player is closed and neither runs.
-        m_filmPlayer.open(
-            path, c.Panel2Video,
-            [this] {
-                m_filmPlayer.play();
-                m_ui.Timer1->start();
-            },
-            [this] {
-                m_ui.Panel2->hide();
-                m_ui.ImageTest2->show();
-                m_ui.Timer1->start();
-            });
-        return;
-    case MediaKind::Picture:
-        c.Panel2->hide();
-        c.ImageTest2->show();
-        c.ImageTest2->load(path);
-        break;
-    }
-    c.Timer1->start();
-}
-
 void TestPage::Timer13Timer()
 {
-    const TestPageControls &c = m_ui;
-    beginQuestionStep(c.Timer13);
-    const int n = c.numertest->value();
+    const int n = beginQuestionStep(m_ui.Timer13);
     if (n == 0)
         return;
     if (!isBasicQuestion(n, m_state.wspolnych)) {
-        showSpecialistQuestion(n);
+        m_screen.showSpecialist(n);
         return;
     }
-    m_session.setShownFile(QDir::currentPath() + QLatin1Char('/') + basicBankFileName());
     try {
-        const QuestionRecord record = readRecord(m_state.filename, n);
-        const QString media = record.field(BasicField::Media);
-        c.panelabctest->hide();
-        c.paneltaknietest->show();
-        showMediaThenWait(media);
+        m_screen.showBasicMedia(n);
     } catch (const KwerdalError &) {
         keepRunningWithoutQuestion();
         throw;
@@ -383,10 +280,8 @@ void TestPage::Timer1Timer()
         return;
     }
     m_session.beginAnswering();
-    resetGauge(m_session.answeringSeconds());
-    c.NextTestButton->setEnabled(true);
-    c.Taktest->setEnabled(true);
-    c.Nietest->setEnabled(true);
+    m_answers.resetGauge(m_session.answeringSeconds());
+    m_answers.enable(true);
     c.Timer3->start();
     c.Timer1->stop();
 }
@@ -397,22 +292,17 @@ void TestPage::Timer3Timer()
         return;
     const bool out = m_session.elapseAnswering(1000);
     if (!out) {
-        showAnswerTimeLeft();
+        m_answers.showSecondsLeft(m_session.answerSecondsLeft());
         return;
     }
     m_ui.Timer2->start();
-    m_ui.AdvSmoothGauge1->setValue(m_ui.AdvSmoothGauge1->maximum());
+    m_answers.showGaugeFull();
     m_ui.Timer3->stop();
 }
 
 void TestPage::recordAnswer(PictureButton *chosen, const QString &letter)
 {
-    const TestPageControls &c = m_ui;
-    const bool basic = chosen == c.Taktest || chosen == c.Nietest;
-    const QList<PictureButton *> group =
-        basic ? QList<PictureButton *>{c.Taktest, c.Nietest} : QList<PictureButton *>{c.Atest, c.Btest, c.Ctest};
-    for (PictureButton *button : group)
-        button->setColor(button == chosen ? Palette::lightYellow() : Palette::skyBlue());
+    m_answers.choose(chosen);
     m_session.answer(letter);
 }
 
@@ -445,13 +335,11 @@ void TestPage::NextTestButtonClick()
 {
     const TestPageControls &c = m_ui;
     m_session.skipAnswering();
-    c.AdvSmoothGauge1->setValue(c.AdvSmoothGauge1->maximum());
+    m_answers.showGaugeFull();
     c.Timer2->setInterval(scaledInterval(100));
     c.Timer3->stop();
     c.Timer2->start();
-    c.NextTestButton->setEnabled(false);
-    c.Taktest->setEnabled(false);
-    c.Nietest->setEnabled(false);
+    m_answers.enable(false);
 }
 
 void TestPage::Timer2Timer()
@@ -474,14 +362,12 @@ void TestPage::Timer2Timer()
         failure = m_session.closeSlot(readRecord).failure;
         for (QPlainTextEdit *memo : {c.memopytanieabctest, c.memoodpatest, c.memoodpbtest, c.memoodpctest})
             memo->clear();
-        setAnswerButtonsNeutral();
+        m_answers.setNeutral();
         c.NextTestButton->setEnabled(false);
         c.koniec->setEnabled(false);
         koniecClick();
     }
-    c.NextTestButton->setEnabled(false);
-    c.Taktest->setEnabled(false);
-    c.Nietest->setEnabled(false);
+    m_answers.enable(false);
     if (failure)
         throw *failure;
 }
@@ -523,41 +409,22 @@ void TestPage::koniecClick()
     c.AdvSmoothGauge1->setMaximum(ExamSession::kBasicAnswerSeconds);
     c.AdvSmoothGauge1->setValue(ExamSession::kBasicAnswerSeconds);
     c.raportpanel->show();
-    for (int k = 1; k <= 32; ++k)
-        c.slotButtons[k]->setColor(m_session.answeredRight(k) ? Palette::lightGreen() : Palette::lightRed());
+    m_review.showSlotsRight(m_session);
     m_filmPlayer.close();
     c.Panel2->update();
     setHandedOver(c.numertest, 0);
     for (QPlainTextEdit *memo :
          {c.memopytanietaknietest, c.memopytanieabctest, c.memoodpatest, c.memoodpbtest, c.memoodpctest})
         memo->clear();
-    setAnswerButtonsNeutral();
+    m_answers.setNeutral();
     c.NextTestButton->setEnabled(false);
     c.koniec->setEnabled(false);
 
-    const bool passed = m_session.passed();
-    QPalette verdict = c.Label2->palette();
-    verdict.setColor(QPalette::WindowText, passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    c.Label2->setPalette(verdict);
-    c.Label2->setText(m_session.resultLine());
-    const QString picture = QDir::currentPath() + (passed ? QStringLiteral("/obrazki_trelka/testkoniecok.jpg")
-                                                          : QStringLiteral("/obrazki_trelka/testkonieczle.jpg"));
-    if (QFileInfo::exists(picture))
-        c.ImageTest2->load(picture);
+    m_review.showVerdict(m_session);
     // A counter or history that cannot be kept must not cost the learner the rest of the end:
     // the verdict, the stars, the slot reset and the review hint all still come.
     UserDataSteps steps;
-    const QString file = statsFileName(m_state.kategoria);
-    steps.run([&] {
-        incrementCounter(file, QStringLiteral("egzamin"),
-                         passed ? QStringLiteral("zdane") : QStringLiteral("niezdane"));
-    });
-    steps.run([&] {
-        const QString history =
-            readini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyWriterDefault());
-        writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyAfter(history, passed));
-    });
-    steps.run([&] { gwiazdki(); });
+    m_stars.record(steps, m_state.kategoria, m_session.passed());
 
     c.labelsec->hide();
     c.dwukropeklabel->hide();
@@ -571,17 +438,8 @@ void TestPage::klin()
     const TestPageControls &c = m_ui;
     m_session.reset();
     cleancaptions();
-    c.Timer3->stop();
-    c.NextTestButton->setEnabled(false);
-    c.Taktest->setEnabled(false);
-    c.Nietest->setEnabled(false);
-    c.AdvSmoothGauge1->show();
-    resetGauge(ExamSession::kBasicAnswerSeconds);
-    c.Label2->clear();
-    for (int k = 1; k <= 32; ++k) {
-        c.slotButtons[k]->setColor(Palette::skyBlue());
-        c.slotButtons[k]->setEnabled(false);
-    }
+    showNoRun();
+    m_review.resetSlots();
     const QString placeholder = QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg");
     if (QFileInfo::exists(placeholder))
         c.ImageTest2->load(placeholder);

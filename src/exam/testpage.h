@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/examsession.h"
+#include "exam/answercontrols.h"
 #include "exam/answerreview.h"
 #include "exam/historystars.h"
+#include "exam/questionscreen.h"
 #include "exam/testpagecontrols.h"
 
 #include <QWidget>
@@ -110,17 +112,12 @@ private:
     void connectHandlers();
 
     void drawTest();
-    void resetGauge(int maximum);
-    void showAnswerTimeLeft();
-    void showPlaceholder();
-    void setAnswerTextsWhite();
-    void setAnswerButtonsNeutral();
-    // What every step of the question display does first.
-    void beginQuestionStep(QTimer *timer);
+    // The controls of a run at rest: no answering time, no answer buttons, no result line.
+    void showNoRun();
+    // What every step of the question display does first; returns the number on screen.
+    int beginQuestionStep(QTimer *timer);
     // The question could not be shown; its answering time still runs, so the test goes on.
     void keepRunningWithoutQuestion();
-    void showSpecialistQuestion(int number);
-    void showMediaThenWait(const QString &mediaField);
     void recordAnswer(PictureButton *chosen, const QString &letter);
     void reviewSlot(int k);
 
@@ -130,4 +127,6 @@ private:
     TestPageControls m_ui;
     HistoryStars m_stars;
     AnswerReview m_review;
+    QuestionScreen m_screen;
+    AnswerControls m_answers;
 };
