@@ -37,11 +37,12 @@ void ExamSession::begin()
     }
 }
 
-void ExamSession::fillBasicSlots(const Numbers &numbers, const QStringList &basicLines)
+void ExamSession::fillBasicSlots(const Numbers &numbers, const LinesLoader &loadBasic)
 {
     TestSheet &sheet = m_state.sheet;
     for (int k = 1; k <= kLastBasicSlot; ++k)
         sheet.pnr[k] = numbers[k];
+    const QStringList basicLines = loadBasic();
     for (int k = 1; k <= kLastBasicSlot; ++k) {
         const QuestionRecord record = recordAt(basicLines, sheet.pnr[k]);
         sheet.prawodp[k] = record.field(BasicField::Answer);
@@ -50,11 +51,12 @@ void ExamSession::fillBasicSlots(const Numbers &numbers, const QStringList &basi
     }
 }
 
-void ExamSession::fillSpecialistSlots(const Numbers &numbers, const QStringList &specialistLines, int wspolnych)
+void ExamSession::fillSpecialistSlots(const Numbers &numbers, const LinesLoader &loadSpecialist, int wspolnych)
 {
     TestSheet &sheet = m_state.sheet;
     for (int k = kLastBasicSlot + 1; k <= kTestSlots; ++k)
         sheet.pnr[k] = numbers[k];
+    const QStringList specialistLines = loadSpecialist();
     for (int k = kLastBasicSlot + 1; k <= kTestSlots; ++k) {
         const QuestionRecord record = recordAt(specialistLines, sheet.pnr[k] - wspolnych);
         sheet.prawodp[k] = record.field(ChoiceField::Answer);

@@ -49,13 +49,16 @@ public:
 
     // A new test runs from here: no answers, nothing scored, no slot yet.
     void begin();
-    // The basic slots 1–20: their numbers, and their right answers and points from the lines of
-    // the basic bank. A line that cannot be read fails with the list index error; the slots before
-    // it are filled (filledSlots() says how many).
-    void fillBasicSlots(const Numbers &numbers, const QStringList &basicLines);
-    // The specialist slots 21–32 from the lines of the category's bank; a number above
+    // The lines of a bank file, loaded when asked for.
+    using LinesLoader = std::function<QStringList()>;
+    // The basic slots 1–20: their numbers, then their right answers and points from the lines of
+    // the basic bank. The numbers stand on the sheet before the bank is loaded, so a bank that
+    // cannot be read still leaves them there. A line that cannot be read fails with the list
+    // index error; the slots before it are filled (filledSlots() says how many).
+    void fillBasicSlots(const Numbers &numbers, const LinesLoader &basicLines);
+    // The specialist slots 21–32 the same way from the category's bank; a number above
     // `wspolnych` is line (number − wspolnych).
-    void fillSpecialistSlots(const Numbers &numbers, const QStringList &specialistLines, int wspolnych);
+    void fillSpecialistSlots(const Numbers &numbers, const LinesLoader &specialistLines, int wspolnych);
     int filledSlots() const { return m_filled; }
     // The overall clock at 24:59.
     void startClock();

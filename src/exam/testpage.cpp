@@ -173,7 +173,7 @@ void TestPage::drawTest()
     const auto numbers = drawTestNumbers(m_state.random, m_state.kategoria);
     const TestSheet &sheet = m_session.sheet();
     try {
-        m_session.fillBasicSlots(numbers, loadBankFile(QDir::currentPath(), basicBankFileName()));
+        m_session.fillBasicSlots(numbers, [] { return loadBankFile(QDir::currentPath(), basicBankFileName()); });
     } catch (const KwerdalError &) {
         if (m_session.filledSlots() >= 1)
             c.pktylabel->setText(sheet.pktza[1] + QStringLiteral(" pkt"));
@@ -187,8 +187,9 @@ void TestPage::drawTest()
     c.labelsec->setText(twoDigits(m_state.sec));
 
     if (categoryInfo(m_state.kategoria))
-        m_session.fillSpecialistSlots(numbers, loadBankFile(QDir::currentPath(), specialistFileName(m_state.kategoria)),
-                                      m_state.wspolnych);
+        m_session.fillSpecialistSlots(
+            numbers, [this] { return loadBankFile(QDir::currentPath(), specialistFileName(m_state.kategoria)); },
+            m_state.wspolnych);
 
     m_session.enterFirstSlot();
     m_answers.setAnswerTextsWhite();

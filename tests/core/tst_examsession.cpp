@@ -54,9 +54,10 @@ public:
     void start(ExamSession &session)
     {
         session.begin();
-        session.fillBasicSlots(numbers, basic);
+        session.fillBasicSlots(numbers, [this] { return basic; });
         session.startClock();
-        session.fillSpecialistSlots(numbers, specialist, kBasicQuestionCount);
+        session.fillSpecialistSlots(
+            numbers, [this] { return specialist; }, kBasicQuestionCount);
         session.enterFirstSlot();
     }
 
@@ -83,6 +84,8 @@ class TestExamSession : public QObject
     Q_OBJECT
 private slots:
     void startFillsTheSheet();
+    void fillingFromABrokenBank_data();
+    void fillingFromABrokenBank();
     void phasesAndTheirTimes_data();
     void phasesAndTheirTimes();
     void slotGoesFromReadingToAnsweringToNext();
@@ -119,6 +122,42 @@ void TestExamSession::startFillsTheSheet()
         QCOMPARE(state.sheet.pktza[k], QString::number(officialPoints()[k - 1]));
         QVERIFY(state.sheet.odp[k].isEmpty());
     }
+}
+
+void TestExamSession::fillingFromABrokenBank_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("filled");
+    QTest::newRow("bank cannot be opened") << -1 << 0;
+    QTest::newRow("bank ends before slot 5's line") << 105 << 4;
+    QTest::newRow("bank ends before slot 1's line") << 101 << 0;
+}
+
+void TestExamSession::fillingFromABrokenBank()
+{
+    QFETCH(int, lines);
+    QFETCH(int, filled);
+    RunState state;
+    ExamSession session(state);
+    SheetFixture sheet({});
+    session.begin();
+    try {
+        session.fillBasicSlots(sheet.numbers, [&] {
+            if (lines < 0)
+                throw KwerdalError(QStringLiteral("Cannot open file"));
+            return sheet.basic.mid(0, lines);
+        });
+        QFAIL("a broken bank filled the sheet");
+    } catch (const KwerdalError &) {
+    }
+    QCOMPARE(session.filledSlots(), filled);
+    // The drawn numbers stand on the sheet whatever the bank says; the test runs without them.
+    for (int k = 1; k <= 20; ++k)
+        QCOMPARE(state.sheet.pnr[k], sheet.numbers[k]);
+    for (int k = 1; k <= 20; ++k)
+        QCOMPARE(state.sheet.prawodp[k], k <= filled ? sheet.rightAnswer(k) : QString());
+    QVERIFY(session.running());
+    QCOMPARE(session.slot(), 0);
 }
 
 void TestExamSession::phasesAndTheirTimes_data()
