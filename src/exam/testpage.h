@@ -23,9 +23,11 @@ class TestPage : public QWidget
 public:
     explicit TestPage(const PageContext &context);
 
-    // Wired by the main window: "zasady egzaminu..." opens the exam rules window.
+    // The only controls others reach; every other control is the page's own (TestPageControls::of
+    // finds them by name). The main window wires "zasady egzaminu..." to the exam rules window.
     PictureButton *AdvSmoothButton80 = nullptr;
-    // Wired by the test report: "Drukuj" and "Zapisz" (also said by printRequested/saveRequested).
+    // The test report still connects to "Drukuj" and "Zapisz" itself; once it listens to
+    // printRequested and saveRequested instead, these two can go private too.
     PictureButton *AdvSmoothButton23 = nullptr;
     PictureButton *AdvSmoothButton76 = nullptr;
 
@@ -35,6 +37,7 @@ public:
     void stopReading();
 
 signals:
+    // "Drukuj" and "Zapisz" of the test report were pressed.
     void printRequested();
     void saveRequested();
 
