@@ -66,7 +66,8 @@ void settle(benchmark::State &state)
 
 void stopTestTimers(TestPage *page)
 {
-    for (QTimer *timer : {page->Timer9, page->Timer13, page->Timer1, page->Timer3, page->Timer2, page->zegartimer})
+    const TestPageControls c = TestPageControls::of(page);
+    for (QTimer *timer : {c.Timer9, c.Timer13, c.Timer1, c.Timer3, c.Timer2, c.zegartimer})
         timer->stop();
 }
 

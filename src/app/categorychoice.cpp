@@ -55,7 +55,7 @@ void MainWindow::chooseCategory(char letter)
     PageControl1->setCurrentWidget(TabSheet2);
     for (char other : {'A', 'B', 'C', 'D', 'T'})
         TabSheet1->categoryButton(other)->setEnabled(other != letter);
-    TabSheet5->pktylabel->clear();
+    TabSheet5->clearPointsLabel();
     setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - Kategoria ") + kategoria);
     leftpanel->setVisible(true);
 
@@ -76,7 +76,7 @@ void MainWindow::AdvSmoothButton41Click()
             return;
         endRunningTest();
         m_state.testtrwa = false;
-        TabSheet5->nowytest->setBadgeVisible(false);
+        TabSheet5->hideRunningBadge();
     }
     PageControl1->setCurrentWidget(TabSheet1);
     leftpanel->hide();

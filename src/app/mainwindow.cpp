@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/drawseed.h"
 #include "app/forms.h"
 #include "app/morepage.h"
 #include "app/pagefactories.h"
@@ -17,6 +18,7 @@
 #include "ui/filmplayer.h"
 #include "ui/handlers.h"
 #include "ui/mainlayout.h"
+#include "ui/pagecontext.h"
 #include "ui/palette.h"
 #include "ui/uikit.h"
 #include "widgets/picturebox.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
+    m_state.random = DrawRandom(drawSeedAtStartUp());
     setFont(georgia(13));
     resize(1158, 620);
     buildFrame();
@@ -146,7 +149,8 @@ void MainWindow::buildPages()
         PageContext{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }});
     TabSheet3 = createBrowserPage(*this, "TabSheet3", "WebBrowser3");
     TabSheet4 = createRulesMenuPage(*this);
-    TabSheet5 = new TestPage(*this);
+    TabSheet5 = new TestPage(
+        PageContext{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }});
     TabSheet6 = createStatisticsPage(*this);
     TabSheet7 = createSignMenuPage(*this);
     TabSheet8 = createBrowserPage(*this, "TabSheet8", "WebBrowser1");
@@ -299,13 +303,13 @@ void MainWindow::AdvSmoothButton31Click()
         if (!askYesNo(this, QStringLiteral("Przerwać test i przejść do trybu nauki?")))
             return;
         endRunningTest();
-        TabSheet5->nowytest->setBadgeVisible(false);
+        TabSheet5->hideRunningBadge();
     }
     showPage(TabSheet2, AdvSmoothButton31, true);
     m_state.pytanie = readLastQuestion(m_state.kategoria);
     TabSheet2->showQuestion(m_state.pytanie);
     TabSheet2->resumeFilm();
-    TabSheet5->Timer13->stop();
+    TabSheet5->stopReading();
 }
 
 void MainWindow::AdvSmoothButton37Click()

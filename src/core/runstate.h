@@ -43,5 +43,7 @@ struct RunState
     int min = 0;
     int sec = 0;
     QString filename;
-    DrawRandom random{initialDrawSeed()};
+    // Seeded once when the main window starts (drawSeedAtStartUp), so the tests of a run continue one
+    // sequence.
+    DrawRandom random{0};
 };

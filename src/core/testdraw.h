@@ -26,10 +26,6 @@ private:
     std::uint32_t m_seed;
 };
 
-// The seed of a run: KWERDAL_SEED when it is set to an unsigned number, otherwise taken from the
-// clock, so every run draws other tests.
-std::uint32_t initialDrawSeed();
-
 // The question numbers of the 32 slots (index 0 unused), each drawn from its slot's range,
 // slots in order. Slots 21–32 stay 0 for a category without specialist ranges.
 std::array<int, kTestSlots + 1> drawTestNumbers(DrawRandom &random, const QString &kategoria);

@@ -136,7 +136,7 @@ void TestCategoryChoice::pageIsResetForTheCategory()
     page->findChild<QLabel *>("odplabel")->setText("x");
     page->findChild<PictureButton *>("AdvSmoothButton35")->setColor(QColor(255, 255, 128));
     page->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("99");
-    Form1->TabSheet5->pktylabel->setText("3 pkt");
+    TestPageControls::of(Form1->TabSheet5).pktylabel->setText("3 pkt");
     page->findChild<QSpinBox *>("numer")->setValue(
         1); // the stored position (none: 1) is already on screen, so nothing is shown again
     invokeHandler(Form1, "AdvSmoothButton24Click");
@@ -146,7 +146,7 @@ void TestCategoryChoice::pageIsResetForTheCategory()
     QCOMPARE(page->findChild<QLabel *>("odplabel")->text(), QString());
     QCOMPARE(page->findChild<PictureButton *>("AdvSmoothButton35")->color(), QColor(166, 202, 240));
     QCOMPARE(page->findChild<QListWidget *>("dopowtorkilistbox1")->count(), 0);
-    QCOMPARE(Form1->TabSheet5->pktylabel->text(), QString());
+    QCOMPARE(TestPageControls::of(Form1->TabSheet5).pktylabel->text(), QString());
 }
 
 void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
@@ -247,7 +247,7 @@ void TestCategoryChoice::changeCategory()
     invokeHandler(Form1, "AdvSmoothButton37Click");
     Form1->state().testtrwa = testRunning;
     Form1->state().punktow = 40;
-    Form1->TabSheet5->nowytest->setBadgeVisible(testRunning);
+    TestPageControls::of(Form1->TabSheet5).nowytest->setBadgeVisible(testRunning);
     QSignalSpy saves(Form1, &MainWindow::saveboxCalled);
     SeenMessageBox *box = testRunning ? answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
 
@@ -265,7 +265,7 @@ void TestCategoryChoice::changeCategory()
     QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(Form1), !changed);
     QCOMPARE(saves.count(), changed ? 1 : 0);
     QCOMPARE(Form1->state().testtrwa, testRunning && !yes);
-    QCOMPARE(Form1->TabSheet5->nowytest->badgeVisible(), testRunning && !yes);
+    QCOMPARE(TestPageControls::of(Form1->TabSheet5).nowytest->badgeVisible(), testRunning && !yes);
     QCOMPARE(Form1->state().punktow, changed ? 0 : 40);
     QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(),
              changed ? QColor(255, 255, 128) : QColor(166, 202, 240));

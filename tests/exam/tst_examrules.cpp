@@ -1,3 +1,4 @@
+#include "app/drawseed.h"
 #include "core/category.h"
 #include "core/drawtables.h"
 #include "core/resultshistory.h"
@@ -95,11 +96,11 @@ void TestExamRules::sameSeedSameTests()
 void TestExamRules::seedFromTheEnvironment()
 {
     qputenv("KWERDAL_SEED", "123456");
-    QCOMPARE(initialDrawSeed(), 123456u);
+    QCOMPARE(drawSeedAtStartUp(), 123456u);
     qputenv("KWERDAL_SEED", "nie");
-    const std::uint32_t clock1 = initialDrawSeed();
+    const std::uint32_t clock1 = drawSeedAtStartUp();
     QThread::msleep(5);
-    QVERIFY(initialDrawSeed() != clock1);
+    QVERIFY(drawSeedAtStartUp() != clock1);
     qunsetenv("KWERDAL_SEED");
 }
 

@@ -275,7 +275,7 @@ void TestTestReport::endTest(int answered, int points)
     Form1->state().punktow = points;
     invokeHandler(Form1, "koniecClick");
     QVERIFY(!Form1->state().testtrwa);
-    QVERIFY(!Form1->TabSheet5->raportpanel->isHidden());
+    QVERIFY(!TestPageControls::of(Form1->TabSheet5).raportpanel->isHidden());
 }
 
 void TestTestReport::compareWithTest(const QString &text, const QString &punktow, const QString &wynik)

@@ -321,8 +321,9 @@ void TestBrokenInstallation::test()
     install(fault == "film that cannot be played");
     QVERIFY(runHandler(Form1, "AdvSmoothButton37Click"));
     TestPage *p = Form1->TabSheet5;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &sheet = state().sheet;
-    const QList<QTimer *> questionTimers{p->Timer9, p->Timer13, p->Timer1, p->Timer3, p->Timer2};
+    const QList<QTimer *> questionTimers{ui.Timer9, ui.Timer13, ui.Timer1, ui.Timer3, ui.Timer2};
     if (!whileRunning)
         breakInstallation(fault);
 
@@ -331,7 +332,7 @@ void TestBrokenInstallation::test()
     QTimer learner;
     learner.setInterval(2);
     connect(&learner, &QTimer::timeout, p, [&] {
-        if (!state().testtrwa || !p->NextTestButton->isEnabled())
+        if (!state().testtrwa || !ui.NextTestButton->isEnabled())
             return;
         const int k = state().globalint;
         const QString right = sheet.prawodp[k];
@@ -349,10 +350,10 @@ void TestBrokenInstallation::test()
     if (drawFails) {
         COMPARE_DIALOGS(errors);
         QVERIFY(state().testtrwa);
-        QVERIFY(p->koniec->isEnabled());
+        QVERIFY(ui.koniec->isEnabled());
         for (QTimer *timer : questionTimers)
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-        QCOMPARE(p->zegartimer->isActive(), clockRuns);
+        QCOMPARE(ui.zegartimer->isActive(), clockRuns);
         QVERIFY(runHandler(Form1, "koniecClick"));
         compareDialogs({});
         QVERIFY(!state().testtrwa);
@@ -376,13 +377,13 @@ void TestBrokenInstallation::test()
             if (!unscored.contains(k))
                 points += sheet.pktza[k].toInt();
         QCOMPARE(state().punktow, points);
-        QCOMPARE(p->Label2->text(), resultLine(points));
+        QCOMPARE(ui.Label2->text(), resultLine(points));
         const int recorded = readini("statsa.ini", "egzamin", "zdane", "0").toInt() +
                              readini("statsa.ini", "egzamin", "niezdane", "0").toInt();
         QCOMPARE(recorded, 1);
     }
     // Nothing keeps ticking once the test is over.
-    for (QTimer *timer : questionTimers + QList<QTimer *>{p->zegartimer})
+    for (QTimer *timer : questionTimers + QList<QTimer *>{ui.zegartimer})
         QTRY_VERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     compareDialogs({});
 }
@@ -391,9 +392,10 @@ void TestBrokenInstallation::missingTemplate()
 {
     install();
     TestPage *p = Form1->TabSheet5;
+    const TestPageControls ui = TestPageControls::of(p);
     runAsEvent([&] { p->nowytestClick(); });
     QVERIFY(runHandler(Form1, "koniecClick"));
-    QVERIFY(p->raportpanel->isVisibleTo(p));
+    QVERIFY(ui.raportpanel->isVisibleTo(p));
     QVERIFY(!QFile::exists(reportTemplatePath()));
     compareDialogs({});
     const QStringList files = filesUnder(root());

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         report["testtrwa"] = Form1->state().testtrwa;
         report["page"] = Form1->PageControl1->currentWidget()->objectName();
         report["repeat"] = QJsonArray::fromStringList(learning->repeatEntries());
-        report["question"] = test->memopytanietaknietest->toPlainText();
+        report["question"] = TestPageControls::of(test).memopytanietaknietest->toPlainText();
         report["visible"] = Form1->isVisible();
         say(QJsonDocument(report).toJson(QJsonDocument::Compact));
     };
