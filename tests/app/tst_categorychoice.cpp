@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "core/kwerdalerror.h"
 #include "exam/testpage.h"
+#include "exam/testpagecontrols.h"
 #include "fixtureinstallation.h"
 #include "guisupport.h"
 #include "learning/learningpage.h"
