@@ -54,11 +54,6 @@ void FilmPlayer::open(const QString &path, QVideoWidget *output, std::function<v
     settle();
 }
 
-void FilmPlayer::play()
-{
-    m_player->play();
-}
-
 bool FilmPlayer::isPlaying() const
 {
     return m_player->playbackState() == QMediaPlayer::PlayingState;

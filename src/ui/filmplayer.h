@@ -33,9 +33,6 @@ public:
     void open(const QString &path, QVideoWidget *output, std::function<void()> opened,
               std::function<void()> failed = {});
 
-    // Plays the film that is open.
-    void play();
-
     // Whether a film is playing right now.
     bool isPlaying() const;
 
