@@ -1,8 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "app/forms.h"
 #include "app/morepage.h"
-#include "app/pagefactories.h"
 #include "app/splashscreen.h"
 #include "app/startpage.h"
 #include "core/localfileurl.h"
@@ -11,12 +9,16 @@
 #include "core/userdata.h"
 #include "exam/testpage.h"
 #include "learning/learningpage.h"
+#include "reference/referencepages.h"
+#include "reports/statisticspage.h"
+#include "reports/testreport.h"
 #include "ui/artwork.h"
 #include "ui/changerelay.h"
 #include "ui/dialogs.h"
 #include "ui/filmplayer.h"
 #include "ui/handlers.h"
 #include "ui/mainlayout.h"
+#include "ui/pagecontext.h"
 #include "ui/palette.h"
 #include "ui/uikit.h"
 #include "widgets/picturebox.h"
@@ -61,8 +63,9 @@ const MenuEntry kMenu[] = {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const StartupSettings &settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(georgia(13));
@@ -70,7 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildFrame();
     buildLeftMenu();
     buildPages();
-    setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - ") + siteAddress());
+    setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - ") + m_settings.site);
     FormCreate();
 }
 
@@ -141,19 +144,20 @@ void MainWindow::buildPages()
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     filmPlayer = new FilmPlayer(MediaPlayer1, this);
 
-    TabSheet1 = new StartPage(*this);
+    const PageContext context{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }};
+    TabSheet1 = new StartPage;
     TabSheet2 = new LearningPage(*this);
-    TabSheet3 = createBrowserPage(*this, "TabSheet3", "WebBrowser3");
-    TabSheet4 = createRulesMenuPage(*this);
+    TabSheet3 = m_browsers.rules = createBrowserPage("TabSheet3", "WebBrowser3");
+    TabSheet4 = new RulesMenuPage(context, m_browsers);
     TabSheet5 = new TestPage(*this);
-    TabSheet6 = createStatisticsPage(*this);
-    TabSheet7 = createSignMenuPage(*this);
-    TabSheet8 = createBrowserPage(*this, "TabSheet8", "WebBrowser1");
-    TabSheet9 = createVehicleMenuPage(*this);
-    TabSheet10 = createBrowserPage(*this, "TabSheet10", "WebBrowser2");
-    TabSheet11 = new MorePage(*this);
+    TabSheet6 = new StatisticsPage(context);
+    TabSheet7 = new SignMenuPage(context, m_browsers);
+    TabSheet8 = m_browsers.signs = createBrowserPage("TabSheet8", "WebBrowser1");
+    TabSheet9 = new VehicleMenuPage(context, m_browsers);
+    TabSheet10 = m_browsers.vehicles = createBrowserPage("TabSheet10", "WebBrowser2");
+    TabSheet11 = new MorePage;
     for (QWidget *page : {static_cast<QWidget *>(TabSheet1), static_cast<QWidget *>(TabSheet2), TabSheet3, TabSheet4,
-                          static_cast<QWidget *>(TabSheet5), TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10,
+                          static_cast<QWidget *>(TabSheet5), static_cast<QWidget *>(TabSheet6), TabSheet7, TabSheet8, TabSheet9, TabSheet10,
                           static_cast<QWidget *>(TabSheet11)})
         PageControl1->addWidget(page);
 
@@ -166,11 +170,11 @@ void MainWindow::buildPages()
                                    std::pair{TabSheet11->AdvSmoothButton75, &MainWindow::AdvSmoothButton75Click},
                                    std::pair{TabSheet5->AdvSmoothButton80, &MainWindow::AdvSmoothButton80Click}})
         connectHandler(button, &QAbstractButton::clicked, this, handler);
-    connectHandler(TabSheet1->WebBrowser4, &QWebEngineView::loadFinished, this,
-                   &MainWindow::WebBrowser4DocumentComplete);
+    connectHandler(TabSheet1, &StartPage::updateProbeLoaded, this, &MainWindow::WebBrowser4DocumentComplete);
     connectHandler(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
-                   [this] { QMetaObject::invokeMethod(TabSheet6, "statystykibuttonClick", Qt::DirectConnection); });
-    attachTestReport(*this);
+                   [this] { TabSheet6->statystykibuttonClick(); });
+    // The report hangs on the test page, whose "Drukuj" and "Zapisz" run it.
+    new TestReport(m_state, TabSheet5);
 }
 
 void MainWindow::showSplash()
@@ -199,8 +203,7 @@ void MainWindow::FormCreate()
     m_state.canadd = true;
     m_state.SliderState = 1;
     AdvSmoothButton31->setColor(Palette::lightYellow());
-    TabSheet1->WebBrowser4->setVisible(false);
-    TabSheet1->WebBrowser4->load(updatePageUrl());
+    TabSheet1->probeForUpdate(updatePageUrl(m_settings.site));
 }
 
 void MainWindow::FormResize()
@@ -340,26 +343,26 @@ void MainWindow::AdvSmoothButton79Click()
 
 void MainWindow::AdvSmoothButton74Click()
 {
-    if (updateform)
-        updateform->show();
+    if (m_windows.update)
+        m_windows.update->show();
 }
 
 void MainWindow::AdvSmoothButton75Click()
 {
-    if (aboutform)
-        aboutform->exec();
+    if (m_windows.about)
+        m_windows.about->exec();
 }
 
 void MainWindow::AdvSmoothButton80Click()
 {
-    if (helpform)
-        helpform->showHelp();
+    if (m_windows.examRules)
+        m_windows.examRules->showHelp();
 }
 
 void MainWindow::WebBrowser4DocumentComplete()
 {
-    UpdateWindow::readDocumentTitle(TabSheet1->WebBrowser4, this, [](const QString &title) {
-        if (judgeUpdateTitle(title, programVersion) == UpdateVerdict::Outdated && updateform)
-            updateform->show();
+    TabSheet1->readProbeTitle(this, [this](const QString &title) {
+        if (judgeUpdateTitle(title, programVersion) == UpdateVerdict::Outdated && m_windows.update)
+            m_windows.update->show();
     });
 }

@@ -1,13 +1,11 @@
 #include "app/morepage.h"
 
-#include "app/mainwindow.h"
 #include "ui/artwork.h"
 #include "ui/palette.h"
 #include "widgets/picturebutton.h"
 
-MorePage::MorePage(MainWindow &form)
+MorePage::MorePage()
 {
-    Q_UNUSED(form);
     setObjectName(QStringLiteral("TabSheet11"));
     QFont font(QStringLiteral("Georgia"));
     font.setPixelSize(18);

@@ -3,14 +3,13 @@
 #include <QWidget>
 
 class PictureButton;
-class MainWindow;
 
 // The page "Więcej": statistics, the update window and the about window.
 class MorePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MorePage(MainWindow &form);
+    MorePage();
 
     PictureButton *statystykibutton = nullptr;
     PictureButton *AdvSmoothButton74 = nullptr; // "Aktualizacje"

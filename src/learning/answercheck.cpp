@@ -1,6 +1,5 @@
 // Answering a learning question and having the answer checked.
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "core/category.h"
 #include "core/convert.h"
@@ -22,7 +21,7 @@
 
 namespace {
 
-void showFeedback(bool correct)
+void showFeedback(AnswerFeedbackWindow *msgform, bool correct)
 {
     if (!msgform)
         return;
@@ -108,7 +107,7 @@ void LearningPage::checkAnswer(UserDataSteps &steps)
     if (m_state.wybranaodp != m_state.prawodp) {
         steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("niepoprawne")); });
         if (m_state.powtorkatrwa)
-            showFeedback(false);
+            showFeedback(m_form.answerFeedbackWindow(), false);
         if (m_state.canadd && m_state.SliderState == 1 && !m_state.powtorkatrwa) {
             dopowtorkilistbox1->addItem(QString::number(numer->value()));
             m_state.canadd = false;
@@ -124,7 +123,7 @@ void LearningPage::checkAnswer(UserDataSteps &steps)
 
     steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("poprawne")); });
     if (m_state.powtorkatrwa)
-        showFeedback(true);
+        showFeedback(m_form.answerFeedbackWindow(), true);
     const int row = selectedEntryRow();
     if (row < 0 || StrToInt(dopowtorkilistbox1->item(row)->text()) != m_state.pytanie)
         return;
