@@ -36,7 +36,7 @@ private slots:
     void labelsDoNothing();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     void writeEndPictures()
     {
         for (const char *name : {"testkoniecok.jpg", "testkonieczle.jpg", "redstar.png", "greenstar.png"}) {
@@ -64,7 +64,7 @@ void TestTestEnd::stopAtFirstQuestion()
     draw();
     TestPage *p = f->page;
     p->Timer9Timer();
-    clickButton(Form1, "koniec");
+    clickButton(form1(), "koniec");
     QVERIFY(!f->state().testtrwa);
     QCOMPARE(p->Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"));
     QCOMPARE(p->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -125,7 +125,7 @@ void TestTestEnd::verdict()
     writeBytes(f->sandbox->userFile("statsa.ini"), stats);
     draw();
     f->state().punktow = points;
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     QCOMPARE(p->Label2->text(), line);
     QCOMPARE(p->Label2->palette().color(QPalette::WindowText), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
@@ -142,8 +142,8 @@ void TestTestEnd::verdict()
 void TestTestEnd::endedOnlyOnce()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "koniecClick"); // a late second call: nothing more is recorded
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "koniecClick"); // a late second call: nothing more is recorded
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
 }
@@ -159,7 +159,7 @@ void TestTestEnd::counterThatIsNotANumber()
     f->state().punktow = 67;
     MessageBoxLog shown;
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(error->seen);
     QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
     QCOMPARE(error->icon, QMessageBox::Critical);
@@ -194,7 +194,7 @@ void TestTestEnd::abandoning()
     draw();
     f->state().punktow = 70; // already enough: counts as passed
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, qPrintable(handler));
+    invokeHandler(form1(), qPrintable(handler));
     QVERIFY(box->seen);
     QCOMPARE(box->text, question);
     QCOMPARE(f->stat("egzamin", "zdane", "0"), QStringLiteral("1"));
@@ -212,7 +212,7 @@ void TestTestEnd::lastSlotEndsTheTest()
     p->Timer9Timer();
     s.odp[32] = s.prawodp[32];
     f->state().punktow = 60;
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QVERIFY(!f->state().testtrwa);
     QCOMPARE(f->state().punktow, 60 + s.pktza[32].toInt());
@@ -228,10 +228,10 @@ void TestTestEnd::reviewWrongYesNoSlot()
     TestSheet &s = f->sheet();
     s.prawodp[3] = "T";
     s.odp[3] = "N";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128));
-    clickButton(Form1, "AdvSmoothButton44");
+    clickButton(form1(), "AdvSmoothButton44");
     QCOMPARE(p->numertest->value(), s.pnr[3]);
     QCOMPARE(p->Timer13->interval(), 1); // 100 ms at the tests' time scale
     QCOMPARE(p->Nietest->color(), QColor(255, 255, 128));
@@ -262,10 +262,10 @@ void TestTestEnd::reviewRightSpecialistSlot()
     draw();
     TestSheet &s = f->sheet();
     s.odp[25] = "B";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     QCOMPARE(p->slotButtons[25]->color(), QColor(128, 255, 128));
-    invokeHandler(Form1, "AdvSmoothButton66Click");
+    invokeHandler(form1(), "AdvSmoothButton66Click");
     QCOMPARE(p->Btest->color(), QColor(255, 255, 128));
     QCOMPARE(p->Atest->color(), QColor(166, 202, 240));
     auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
@@ -273,22 +273,22 @@ void TestTestEnd::reviewRightSpecialistSlot()
     QCOMPARE(base(p->memoodpatest), QColor(255, 255, 255));
     QCOMPARE(base(p->memoodpctest), QColor(255, 255, 255));
     QTRY_COMPARE(p->memopytanieabctest->toPlainText(), fixtureText(s.pnr[25]));
-    invokeHandler(Form1, "AtestClick"); // a click in the review only moves the highlight
+    invokeHandler(form1(), "AtestClick"); // a click in the review only moves the highlight
     QCOMPARE(s.odp[25], QStringLiteral("B"));
 }
 
 void TestTestEnd::reviewBadgesAndRepeatClicks()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    invokeHandler(Form1, "AdvSmoothButton48Click"); // slot 7
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // slot 12
+    invokeHandler(form1(), "AdvSmoothButton48Click"); // slot 7
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // slot 12
     for (int k = 1; k <= 32; ++k)
         QCOMPARE(p->slotButtons[k]->badgeVisible(), k == 12);
     QTRY_VERIFY(!p->Timer9->isActive());
     p->memopytanietaknietest->clear();
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // the same slot again shows it again
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // the same slot again shows it again
     QTRY_COMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(f->sheet().pnr[12]));
 }
 
@@ -298,7 +298,7 @@ void TestTestEnd::reviewRefusedDuringTest()
     TestPage *p = f->page;
     const int shown = p->numertest->value();
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "AdvSmoothButton50");
+    clickButton(form1(), "AdvSmoothButton50");
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
     QCOMPARE(box->icon, QMessageBox::Information);
@@ -312,7 +312,7 @@ void TestTestEnd::reviewBeforeAnyTest()
 {
     TestPage *p = f->page;
     p->ImageTest2->load(f->sandbox->path("obrazki_trelka/empty2.jpg"));
-    invokeHandler(Form1, "AdvSmoothButton42Click");
+    invokeHandler(form1(), "AdvSmoothButton42Click");
     QVERIFY(p->ImageTest2->isHidden());
     QVERIFY(p->ImageTest2->source().isEmpty());
     QVERIFY(!p->slotButtons[1]->badgeVisible());
@@ -321,9 +321,9 @@ void TestTestEnd::reviewBeforeAnyTest()
 void TestTestEnd::resetOnCategoryChange()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    invokeHandler(Form1, "AdvSmoothButton41Click");
+    invokeHandler(form1(), "AdvSmoothButton41Click");
     QCOMPARE(f->state().punktow, 0);
     QCOMPARE(f->state().globalint, 0);
     for (int k = 1; k <= 32; ++k) {
@@ -340,9 +340,9 @@ void TestTestEnd::resetOnCategoryChange()
 void TestTestEnd::labelsDoNothing()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     const QString before = f->page->Label2->text();
-    Form1->show();
+    form1()->show();
     QTest::mouseClick(f->page->Label2, Qt::LeftButton);
     QTest::mouseClick(f->page->Label4, Qt::LeftButton);
     QCOMPARE(f->page->Label2->text(), before);

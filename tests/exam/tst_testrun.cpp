@@ -35,7 +35,7 @@ private slots:
     void otherPagesDoNotStopTheRun();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     QList<QColor> slotColours()
     {
         QList<QColor> colours;
@@ -186,8 +186,8 @@ void TestTestRun::basicQuestionPhases()
     QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
     QCOMPARE(p->AdvSmoothGauge1->property("valueText").toString(), QStringLiteral("015"));
 
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NietestClick"); // the last click counts
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NietestClick"); // the last click counts
     QCOMPARE(s.odp[1], QStringLiteral("N"));
     QCOMPARE(p->Nietest->color(), QColor(255, 255, 128));
     QCOMPARE(p->Taktest->color(), QColor(166, 202, 240));
@@ -222,7 +222,7 @@ void TestTestRun::nextButton()
     reachAnsweringTime();
     p->Timer3Timer();
     p->Timer3Timer();
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
     QVERIFY(p->Timer2->isActive());
     QCOMPARE(p->Timer2->interval(), 1);
@@ -249,7 +249,7 @@ void TestTestRun::specialistQuestionPhases()
     QCOMPARE(p->memoodpatest->toPlainText(), "Odpowiedź A " + QString::number(s.pnr[21]));
     QVERIFY(!p->Timer13->isActive());
     QVERIFY(p->Timer1->isActive());
-    invokeHandler(Form1, "AtestClick"); // answerable from the start
+    invokeHandler(form1(), "AtestClick"); // answerable from the start
     QCOMPARE(s.odp[21], QStringLiteral("A"));
     p->Timer1Timer();
     QCOMPARE(p->AdvSmoothGauge1->maximum(), 50.0);
@@ -258,8 +258,8 @@ void TestTestRun::specialistQuestionPhases()
     QCOMPARE(sections[0].to, 10.0);
     QCOMPARE(sections[1].to, 30.0);
     QCOMPARE(sections[2].to, 50.0);
-    invokeHandler(Form1, "BtestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "BtestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QCOMPARE(f->state().punktow, s.pktza[21].toInt());
     QCOMPARE(f->state().filename, f->sandbox->path("0wa.dll"));
@@ -273,13 +273,13 @@ void TestTestRun::filmHoldsTheAnsweringTime()
     p->Timer13Timer();
     QVERIFY(!p->Panel2->isHidden());
     QVERIFY(p->ImageTest2->isHidden());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     p->Timer3->start();
     p->Timer1Timer(); // the film plays: no answering time yet
     QVERIFY(p->Timer1->isActive());
     QVERIFY(!p->Timer3->isActive());
     QVERIFY(!p->NextTestButton->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
     p->Timer1Timer();
     QVERIFY(p->NextTestButton->isEnabled());
     QVERIFY(p->Timer3->isActive());
@@ -289,14 +289,14 @@ void TestTestRun::answersOutsideTheirSlots()
 {
     draw();
     TestSheet &s = f->sheet();
-    invokeHandler(Form1, "CtestClick"); // slot 1 is a yes/no slot
+    invokeHandler(form1(), "CtestClick"); // slot 1 is a yes/no slot
     QVERIFY(s.odp[1].isEmpty());
     QCOMPARE(f->page->Ctest->color(), QColor(255, 255, 128));
     f->state().globalint = 25;
-    invokeHandler(Form1, "TaktestClick");
+    invokeHandler(form1(), "TaktestClick");
     QVERIFY(s.odp[25].isEmpty());
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "NietestClick"); // no test: colours only
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "NietestClick"); // no test: colours only
     QCOMPARE(f->page->Nietest->color(), QColor(255, 255, 128));
     for (int k = 1; k <= 32; ++k)
         QVERIFY(s.odp[k].isEmpty());
@@ -359,7 +359,7 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     p->zegartimer->start(0); // the last second runs out at the next turn of the event loop
     MessageBoxLog shown;
     p->Timer13Timer();
-    QVERIFY(!Form1->MediaPlayer1->source().isEmpty()); // opening
+    QVERIFY(!form1()->MediaPlayer1->source().isEmpty()); // opening
     QVERIFY(f->state().testtrwa);                      // and nothing else ran inside this handler
     QTRY_VERIFY(!f->state().testtrwa);
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
@@ -371,8 +371,8 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     QVERIFY(!p->NextTestButton->isEnabled());
     QVERIFY(!p->Taktest->isEnabled());
     QVERIFY(!p->Nietest->isEnabled());
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
     QVERIFY(p->Panel2->isHidden());
 }
 
@@ -388,7 +388,7 @@ void TestTestRun::missingBasicBank()
     // The test counts as running with no question, and can be ended.
     QVERIFY(f->state().testtrwa);
     QVERIFY(f->page->koniec->isEnabled());
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(!f->state().testtrwa);
 }
 
@@ -398,7 +398,7 @@ void TestTestRun::brokenLineDuringRun()
     TestPage *p = f->page;
     TestSheet &s = f->sheet();
     reachAnsweringTime();
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     // The bank loses the line of slot 2's question while the test runs.
     QList<QByteArray> lines = readBytes(f->sandbox->path("0wx.dll")).split('\n');
     lines[s.pnr[2]] = "\"urwana linia\",T\r";
@@ -421,8 +421,8 @@ void TestTestRun::brokenLineDuringRun()
     QVERIFY(!p->Timer13->isActive()); // not repeating the failing step
     QVERIFY(p->Timer1->isActive());   // the answering time still comes
     run(&TestPage::Timer1Timer);
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     run(&TestPage::Timer2Timer); // scoring it reads the same line: already reported
     QCOMPARE(reports, 1);
     QCOMPARE(f->state().globalint, 3);
@@ -432,8 +432,8 @@ void TestTestRun::brokenLineDuringRun()
 void TestTestRun::otherPagesDoNotStopTheRun()
 {
     draw();
-    invokeHandler(Form1, "AdvSmoothButton40Click");
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), "AdvSmoothButton40Click");
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     QVERIFY(f->state().testtrwa);
     QVERIFY(f->page->zegartimer->isActive());
     QTRY_VERIFY(f->page->Timer13->isActive()); // the first question is read meanwhile

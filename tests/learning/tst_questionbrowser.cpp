@@ -160,35 +160,35 @@ void TestQuestionBrowser::previousAndNext()
 {
     LearningPage *page = f->page;
     QCOMPARE(page->numer->value(), 1);
-    invokeHandler(Form1, "AdvSmoothButton29Click"); // previous at 1: nothing
+    invokeHandler(form1(), "AdvSmoothButton29Click"); // previous at 1: nothing
     QCOMPARE(page->numer->value(), 1);
     QVERIFY(!page->AdvSmoothButton29->isEnabled());
     QTRY_VERIFY(page->AdvSmoothButton29->isEnabled());
-    invokeHandler(Form1, "AdvSmoothButton30Click");
+    invokeHandler(form1(), "AdvSmoothButton30Click");
     QCOMPARE(page->numer->value(), 2);
     QCOMPARE(page->numeredit->text(), QStringLiteral("2"));
     QCOMPARE(f->state().pytanie, 2);
 
     f->state().pytanie = 1463;
     f->show(1463);
-    invokeHandler(Form1, "AdvSmoothButton30Click"); // next at 1463: nothing
+    invokeHandler(form1(), "AdvSmoothButton30Click"); // next at 1463: nothing
     QCOMPARE(page->numer->value(), 1463);
     QCOMPARE(f->state().pytanie, 1463);
-    invokeHandler(Form1, "AdvSmoothButton29Click");
+    invokeHandler(form1(), "AdvSmoothButton29Click");
     QCOMPARE(page->numer->value(), 1462);
 }
 
 void TestQuestionBrowser::clicksSpacedByTheLock()
 {
-    Form1->show();
-    clickButton(Form1, "AdvSmoothButton30");
-    clickButton(Form1, "AdvSmoothButton30"); // still locked: ignored
+    form1()->show();
+    clickButton(form1(), "AdvSmoothButton30");
+    clickButton(form1(), "AdvSmoothButton30"); // still locked: ignored
     QCOMPARE(f->page->numer->value(), 2);
     QVERIFY(f->page->Timer5->isActive());
     QCOMPARE(f->page->Timer5->interval(), 1); // 100 ms at the tests' time scale
     QTRY_VERIFY(f->page->AdvSmoothButton30->isEnabled());
     QVERIFY(!f->page->Timer5->isActive());
-    clickButton(Form1, "AdvSmoothButton30");
+    clickButton(form1(), "AdvSmoothButton30");
     QCOMPARE(f->page->numer->value(), 3);
 }
 
@@ -227,10 +227,10 @@ void TestQuestionBrowser::numberEntry()
     QFETCH(int, numer);
     QFETCH(int, pytanie);
     if (category != "A")
-        invokeHandler(Form1, category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
+        invokeHandler(form1(), category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
     f->state().canadd = false;
     f->page->numeredit->setText(typed);
-    Form1->show();
+    form1()->show();
     QTest::keyClick(f->page->numeredit, Qt::Key_Return);
     QCOMPARE(f->page->numeredit->text(), edit);
     QCOMPARE(f->page->numer->value(), numer);
@@ -240,7 +240,7 @@ void TestQuestionBrowser::numberEntry()
 
 void TestQuestionBrowser::hintOffAtFirstClick()
 {
-    Form1->show();
+    form1()->show();
     QCOMPARE(f->page->numeredit->toolTip(), QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
     QTest::mouseClick(f->page->numeredit, Qt::LeftButton);
     QVERIFY(f->page->numeredit->toolTip().isEmpty());
@@ -248,7 +248,7 @@ void TestQuestionBrowser::hintOffAtFirstClick()
 
 void TestQuestionBrowser::jumpToSpecialist()
 {
-    invokeHandler(Form1, "AdvSmoothButton78Click");
+    invokeHandler(form1(), "AdvSmoothButton78Click");
     QCOMPARE(f->page->numer->value(), 1298);
     QCOMPARE(f->state().pytanie, 1298);
     QCOMPARE(f->page->numeredit->text(), QStringLiteral("1298"));
@@ -268,9 +268,9 @@ void TestQuestionBrowser::progressInD()
 {
     destroyApplicationWindows();
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
-    QCOMPARE(Form1->TabSheet2->Memo2->toPlainText(), fixtureText(1));
-    QCOMPARE(Form1->TabSheet2->AdvSmoothProgressBar1->position(), 10.0);
+    invokeHandler(form1(), "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
+    QCOMPARE(form1()->TabSheet2->Memo2->toPlainText(), fixtureText(1));
+    QCOMPARE(form1()->TabSheet2->AdvSmoothProgressBar1->position(), 10.0);
 }
 
 void TestQuestionBrowser::filmThenPicture()
@@ -282,13 +282,13 @@ void TestQuestionBrowser::filmThenPicture()
     QVERIFY(page->Panel1->isVisibleTo(page));
     QVERIFY(!page->ImageTest->isVisibleTo(page));
     QCOMPARE(f->state().mediaplik, f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"));
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     QVERIFY(page->replay->isVisibleTo(page)); // once the film is open
     QVERIFY(page->rewind->isVisibleTo(page));
 
     f->show(2);
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
     QVERIFY(!page->Panel1->isVisibleTo(page));
     QCOMPARE(page->ImageTest->source(), f->sandbox->path("obrazki_trelka/filmy/inne.jpg"));
     QVERIFY(!page->replay->isVisibleTo(page));
@@ -300,14 +300,14 @@ void TestQuestionBrowser::rewindAndReplay()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    invokeHandler(Form1, "rewindClick");
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
-    QCOMPARE(Form1->MediaPlayer1->position(), 0);
-    invokeHandler(Form1, "replayClick");
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    invokeHandler(form1(), "rewindClick");
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
+    QCOMPARE(form1()->MediaPlayer1->position(), 0);
+    invokeHandler(form1(), "replayClick");
     QVERIFY(f->page->Timer8->isActive());
     QCOMPARE(f->page->Timer8->interval(), 2); // 200 ms at the tests' time scale
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     QVERIFY(!f->page->Timer8->isActive());
 }
 
@@ -316,12 +316,12 @@ void TestQuestionBrowser::filmPlaysAgainAfterTest()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->filmPlayer->close(); // a test used the player meanwhile
-    invokeHandler(Form1, "AdvSmoothButton31Click");
-    QCOMPARE(Form1->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->filmPlayer->close(); // a test used the player meanwhile
+    invokeHandler(form1(), "AdvSmoothButton31Click");
+    QCOMPARE(form1()->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
     QVERIFY(f->page->Timer8->isActive());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
 }
 
 void TestQuestionBrowser::filmThatCannotBeOpened()
@@ -333,7 +333,7 @@ void TestQuestionBrowser::filmThatCannotBeOpened()
     QVERIFY2(box->text.startsWith("film 1.wmv: "), qPrintable(box->text));
     QVERIFY(box->text.size() > QString("film 1.wmv: .").size());
     QVERIFY(!f->page->replay->isVisibleTo(f->page));
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
 }
 
 int main(int argc, char *argv[])

@@ -4,7 +4,7 @@
 // and never in a crash, a timer that keeps repeating a failing step or a test that cannot end.
 // Handlers run as events of the application, so errors take the program's own way to the dialog.
 
-#include "app/forms.h"
+#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "core/testresult.h"
 #include "core/userdata.h"
@@ -119,7 +119,7 @@ private:
     void compareDialogs(const QStringList &patterns);
     QString root() const { return m_sandbox->root(); }
     QString mediaFile(const QString &name) const { return m_sandbox->path("obrazki_trelka/filmy/" + name); }
-    RunState &state() { return Form1->state(); }
+    RunState &state() { return form1()->state(); }
 
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DialogWatcher> m_dialogs;
@@ -132,15 +132,15 @@ void TestBrokenInstallation::install(bool filmInEveryTest)
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     createApplicationWindows();
     m_dialogs = std::make_unique<DialogWatcher>();
-    Form1->TabSheet2->autoCheckBox->setChecked(false);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton24Click"));
+    form1()->TabSheet2->autoCheckBox->setChecked(false);
+    QVERIFY(runHandler(form1(), "AdvSmoothButton24Click"));
     QCOMPARE(m_dialogs->take().size(), 0);
 }
 
 void TestBrokenInstallation::cleanup()
 {
     m_dialogs.reset();
-    if (Form1)
+    if (form1())
         destroyApplicationWindows();
     m_sandbox.reset();
 }
@@ -234,7 +234,7 @@ void TestBrokenInstallation::learning()
     QFETCH(int, onScreen);
     QFETCH(QString, badge);
     install();
-    LearningPage *page = Form1->TabSheet2;
+    LearningPage *page = form1()->TabSheet2;
     runAsEvent([&] { page->numer->setValue(before); });
     COMPARE_DIALOGS({});
     const QString pictureBefore = page->ImageTest->source();
@@ -251,7 +251,7 @@ void TestBrokenInstallation::learning()
     if (fault == "missing picture")
         QCOMPARE(page->ImageTest->source(), pictureBefore); // nothing new, and no message
     QVERIFY(!page->replay->isVisibleTo(page));              // the film buttons keep their state
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
     for (QTimer *timer : {page->Timer5, page->Timer7, page->Timer8})
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
@@ -317,8 +317,8 @@ void TestBrokenInstallation::test()
     QFETCH(bool, clockRuns);
     QFETCH(QList<int>, unscored);
     install(fault == "film that cannot be played");
-    QVERIFY(runHandler(Form1, "AdvSmoothButton37Click"));
-    TestPage *p = Form1->TabSheet5;
+    QVERIFY(runHandler(form1(), "AdvSmoothButton37Click"));
+    TestPage *p = form1()->TabSheet5;
     TestSheet &sheet = state().sheet;
     const QList<QTimer *> questionTimers{p->Timer9, p->Timer13, p->Timer1, p->Timer3, p->Timer2};
     if (!whileRunning)
@@ -351,7 +351,7 @@ void TestBrokenInstallation::test()
         for (QTimer *timer : questionTimers)
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
         QCOMPARE(p->zegartimer->isActive(), clockRuns);
-        QVERIFY(runHandler(Form1, "koniecClick"));
+        QVERIFY(runHandler(form1(), "koniecClick"));
         compareDialogs({});
         QVERIFY(!state().testtrwa);
         QCOMPARE(readini("statsa.ini", "egzamin", "niezdane", ""), QStringLiteral("1"));
@@ -388,16 +388,16 @@ void TestBrokenInstallation::test()
 void TestBrokenInstallation::missingTemplate()
 {
     install();
-    TestPage *p = Form1->TabSheet5;
+    TestPage *p = form1()->TabSheet5;
     runAsEvent([&] { p->nowytestClick(); });
-    QVERIFY(runHandler(Form1, "koniecClick"));
+    QVERIFY(runHandler(form1(), "koniecClick"));
     QVERIFY(p->raportpanel->isVisibleTo(p));
     QVERIFY(!QFile::exists(reportTemplatePath()));
     compareDialogs({});
     const QStringList files = filesUnder(root());
 
-    QVERIFY(runHandler(Form1, "AdvSmoothButton23Click")); // "Drukuj"
-    QVERIFY(runHandler(Form1, "AdvSmoothButton76Click")); // "Zapisz"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton23Click")); // "Drukuj"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton76Click")); // "Zapisz"
     // No message, no save dialog, no status window, no file.
     QCOMPARE(m_dialogs->shown.size(), 0);
     QCOMPARE(filesUnder(root()), files);
@@ -430,15 +430,15 @@ void TestBrokenInstallation::referencePage()
     if (!page.isNull())
         writeBytes(file, page);
     writeBytes(m_sandbox->path("obrazki_trelka/zakazu.htm"), "<html><head><title>Zakazu</title></head></html>");
-    Form1->resize(1300, 800);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    form1()->resize(1300, 800);
+    form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
 
-    auto *browser = Form1->findChild<QWebEngineView *>("WebBrowser1");
+    auto *browser = form1()->findChild<QWebEngineView *>("WebBrowser1");
     QVERIFY(browser);
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton1Click"));
-    QCOMPARE(Form1->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton1Click"));
+    QCOMPARE(form1()->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
     QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kPageLoad);
     QCOMPARE(browser->url(), QUrl::fromLocalFile(file));
     if (!readable.isEmpty()) {
@@ -454,7 +454,7 @@ void TestBrokenInstallation::referencePage()
     // No message of the program's own, and the next page opens as usual.
     compareDialogs({});
     loaded.clear();
-    QVERIFY(runHandler(Form1, "AdvSmoothButton2Click"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton2Click"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Zakazu"), kPageLoad);
     compareDialogs({});
 }
