@@ -9,7 +9,6 @@
 // The installations hold the bank files alone, so no picture or film is decoded in any row.
 // Names are "<row>/<variant>"; scripts/bench turns the JSON output into the table.
 
-#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "benchinstallation.h"
 #include "core/questionbank.h"
@@ -17,6 +16,7 @@
 #include "core/testdraw.h"
 #include "core/userdata.h"
 #include "exam/testpage.h"
+#include "guisupport.h"
 #include "learning/learningpage.h"
 #include "sandbox.h"
 #include "ui/kwerdalapplication.h"

@@ -6,10 +6,10 @@
 // helper processes, which live beside it.
 // With --baseline it does the same for a bare Qt window with a web view showing the same page.
 
-#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "benchinstallation.h"
 #include "exam/testpage.h"
+#include "guisupport.h"
 #include "learning/learningpage.h"
 #include "sandbox.h"
 #include "ui/filmplayer.h"

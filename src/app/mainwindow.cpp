@@ -157,8 +157,8 @@ void MainWindow::buildPages()
     TabSheet10 = m_browsers.vehicles = createBrowserPage("TabSheet10", "WebBrowser2");
     TabSheet11 = new MorePage;
     for (QWidget *page : {static_cast<QWidget *>(TabSheet1), static_cast<QWidget *>(TabSheet2), TabSheet3, TabSheet4,
-                          static_cast<QWidget *>(TabSheet5), static_cast<QWidget *>(TabSheet6), TabSheet7, TabSheet8, TabSheet9, TabSheet10,
-                          static_cast<QWidget *>(TabSheet11)})
+                          static_cast<QWidget *>(TabSheet5), static_cast<QWidget *>(TabSheet6), TabSheet7, TabSheet8,
+                          TabSheet9, TabSheet10, static_cast<QWidget *>(TabSheet11)})
         PageControl1->addWidget(page);
 
     for (auto [button, handler] : {std::pair{TabSheet1->AdvSmoothButton24, &MainWindow::AdvSmoothButton24Click},

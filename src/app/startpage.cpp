@@ -78,7 +78,6 @@ StartPage::StartPage()
     connect(WebBrowser4, &QWebEngineView::loadFinished, this, &StartPage::updateProbeLoaded);
 }
 
-
 void StartPage::enableCategoriesOtherThan(char letter)
 {
     for (const CategoryButtonPlace &place : kButtons)

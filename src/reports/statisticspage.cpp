@@ -1,8 +1,8 @@
 #include "reports/statisticspage.h"
 
-#include "core/runstate.h"
 #include "core/category.h"
 #include "core/kwerdalerror.h"
+#include "core/runstate.h"
 #include "core/userdata.h"
 #include "ui/artwork.h"
 #include "ui/dialogs.h"

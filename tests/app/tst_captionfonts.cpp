@@ -1,6 +1,6 @@
-#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "fixtureinstallation.h"
+#include "guisupport.h"
 #include "sandbox.h"
 #include "ui/fontsetup.h"
 #include "ui/kwerdalapplication.h"

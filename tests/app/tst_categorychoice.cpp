@@ -115,7 +115,8 @@ void TestCategoryChoice::choosingA()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(form1()->TabSheet2->repeatEntries(), entries);
     QCOMPARE(s.canadd, true); // cleared by the choice, set again by showing the question
-    QCOMPARE((numer <= 1297 ? form1()->TabSheet2->Memo2 : form1()->TabSheet2->Memo3)->toPlainText(), fixtureText(numer));
+    QCOMPARE((numer <= 1297 ? form1()->TabSheet2->Memo2 : form1()->TabSheet2->Memo3)->toPlainText(),
+             fixtureText(numer));
     QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("kategoria A"));
     QVERIFY(find<QLabel>("Label1")->isVisibleTo(form1()));
     QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(form1()));

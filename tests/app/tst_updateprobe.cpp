@@ -1,5 +1,5 @@
-#include "guisupport.h"
 #include "app/mainwindow.h"
+#include "guisupport.h"
 #include "httpsite.h"
 #include "sandbox.h"
 #include "ui/kwerdalapplication.h"

@@ -360,7 +360,7 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     MessageBoxLog shown;
     p->Timer13Timer();
     QVERIFY(!form1()->MediaPlayer1->source().isEmpty()); // opening
-    QVERIFY(f->state().testtrwa);                      // and nothing else ran inside this handler
+    QVERIFY(f->state().testtrwa);                        // and nothing else ran inside this handler
     QTRY_VERIFY(!f->state().testtrwa);
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     // Longer than the film takes to open and Timer1 to tick at the tests' time scale.

@@ -125,7 +125,7 @@ void TestAnswerCheck::checkBeforeAnyQuestion()
 void TestAnswerCheck::autocheckCountsTwiceAddsOnce()
 {
     f->page->autoCheckBox->setChecked(true);
-    f->show(7);                                     // answer T
+    f->show(7);                                       // answer T
     invokeHandler(form1(), "AdvSmoothButton33Click"); // NIE: wrong
     invokeHandler(form1(), "AdvSmoothButton32Click"); // TAK: right
     invokeHandler(form1(), "AdvSmoothButton33Click"); // NIE again: wrong, not added again

@@ -4,12 +4,12 @@
 // and never in a crash, a timer that keeps repeating a failing step or a test that cannot end.
 // Handlers run as events of the application, so errors take the program's own way to the dialog.
 
-#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "core/testresult.h"
 #include "core/userdata.h"
 #include "exam/testpage.h"
 #include "fixtureinstallation.h"
+#include "guisupport.h"
 #include "handlerevents.h"
 #include "learning/learningpage.h"
 #include "sandbox.h"

@@ -6,9 +6,9 @@
 // screen shows after it. "begin <step>" comes before each step, so a test can tell where the
 // program died if it does.
 
-#include "guisupport.h"
 #include "app/mainwindow.h"
 #include "exam/testpage.h"
+#include "guisupport.h"
 #include "handlerevents.h"
 #include "learning/learningpage.h"
 #include "ui/kwerdalapplication.h"
