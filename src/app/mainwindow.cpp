@@ -161,18 +161,20 @@ void MainWindow::buildPages()
                           TabSheet9, TabSheet10, static_cast<QWidget *>(TabSheet11)})
         PageControl1->addWidget(page);
 
-    for (auto [button, handler] : {std::pair{TabSheet1->AdvSmoothButton24, &MainWindow::AdvSmoothButton24Click},
-                                   std::pair{TabSheet1->AdvSmoothButton25, &MainWindow::AdvSmoothButton25Click},
-                                   std::pair{TabSheet1->AdvSmoothButton26, &MainWindow::AdvSmoothButton26Click},
-                                   std::pair{TabSheet1->AdvSmoothButton27, &MainWindow::AdvSmoothButton27Click},
-                                   std::pair{TabSheet1->AdvSmoothButton28, &MainWindow::AdvSmoothButton28Click},
-                                   std::pair{TabSheet11->AdvSmoothButton74, &MainWindow::AdvSmoothButton74Click},
-                                   std::pair{TabSheet11->AdvSmoothButton75, &MainWindow::AdvSmoothButton75Click},
-                                   std::pair{TabSheet5->AdvSmoothButton80, &MainWindow::AdvSmoothButton80Click}})
-        connectHandler(button, &QAbstractButton::clicked, this, handler);
+    connectHandler(TabSheet1, &StartPage::categoryButtonClicked, this, [this](char letter) {
+        for (auto [category, handler] :
+             {std::pair{'A', &MainWindow::AdvSmoothButton24Click}, std::pair{'B', &MainWindow::AdvSmoothButton25Click},
+              std::pair{'C', &MainWindow::AdvSmoothButton26Click}, std::pair{'D', &MainWindow::AdvSmoothButton27Click},
+              std::pair{'T', &MainWindow::AdvSmoothButton28Click}})
+            if (category == letter)
+                (this->*handler)();
+    });
     connectHandler(TabSheet1, &StartPage::updateProbeLoaded, this, &MainWindow::WebBrowser4DocumentComplete);
-    connectHandler(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
-                   [this] { TabSheet6->statystykibuttonClick(); });
+    connectHandler(TabSheet11, &MorePage::statisticsClicked, this, [this] { TabSheet6->statystykibuttonClick(); });
+    connectHandler(TabSheet11, &MorePage::updatesClicked, this, &MainWindow::AdvSmoothButton74Click);
+    connectHandler(TabSheet11, &MorePage::aboutClicked, this, &MainWindow::AdvSmoothButton75Click);
+    // "Zasady egzaminu" of the test page opens the exam rules window.
+    connectHandler(TabSheet5->AdvSmoothButton80, &QAbstractButton::clicked, this, &MainWindow::AdvSmoothButton80Click);
     // The report hangs on the test page, whose "Drukuj" and "Zapisz" run it.
     new TestReport(m_state, TabSheet5);
 }

@@ -22,4 +22,7 @@ MorePage::MorePage()
     statystykibutton = make("statystykibutton", "Statystyki", "wiecej_statystyki.png", 90);
     AdvSmoothButton74 = make("AdvSmoothButton74", "Aktualizacje", "wiecej_aktualizacje.png", 370);
     AdvSmoothButton75 = make("AdvSmoothButton75", "O programie", "wiecej_oprogramie.png", 650);
+    connect(statystykibutton, &QAbstractButton::clicked, this, &MorePage::statisticsClicked);
+    connect(AdvSmoothButton74, &QAbstractButton::clicked, this, &MorePage::updatesClicked);
+    connect(AdvSmoothButton75, &QAbstractButton::clicked, this, &MorePage::aboutClicked);
 }

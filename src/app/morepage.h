@@ -14,4 +14,9 @@ public:
     PictureButton *statystykibutton = nullptr;
     PictureButton *AdvSmoothButton74 = nullptr; // "Aktualizacje"
     PictureButton *AdvSmoothButton75 = nullptr; // "O programie"
+
+signals:
+    void statisticsClicked();
+    void updatesClicked();
+    void aboutClicked();
 };

@@ -69,6 +69,8 @@ StartPage::StartPage()
         const bool offered = place.letter == 'A';
         button->setVisible(offered);
         button->setEnabled(offered);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, letter = place.letter] { emit categoryButtonClicked(letter); });
         this->*place.button = button;
     }
 

@@ -37,4 +37,6 @@ public:
 
 signals:
     void updateProbeLoaded();
+    // A category button was pressed ('A', 'B', 'C', 'D' or 'T').
+    void categoryButtonClicked(char letter);
 };
