@@ -9,7 +9,6 @@
 // The installations hold the bank files alone, so no picture or film is decoded in any row.
 // Names are "<row>/<variant>"; scripts/bench turns the JSON output into the table.
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "benchinstallation.h"
 #include "core/questionbank.h"
@@ -17,6 +16,7 @@
 #include "core/testdraw.h"
 #include "core/userdata.h"
 #include "exam/testpage.h"
+#include "guisupport.h"
 #include "learning/learningpage.h"
 #include "sandbox.h"
 #include "ui/kwerdalapplication.h"
@@ -76,7 +76,7 @@ void stopTestTimers(TestPage *page)
 void questionOurs(benchmark::State &state, const QString &dir, int number)
 {
     QDir::setCurrent(dir);
-    LearningPage *page = Form1->TabSheet2;
+    LearningPage *page = form1()->TabSheet2;
     int offset = 0;
     for (auto _ : state) {
         // Two neighbours in turn, so the value really changes and numerChange runs every time.
@@ -129,13 +129,13 @@ void positionWrite(benchmark::State &state)
 void drawOurs(benchmark::State &state, const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     for (auto _ : state) {
         page->nowytestClick();
         // Without its timers: the test is dropped before any of them fires.
         state.PauseTiming();
         stopTestTimers(page);
-        Form1->state().testtrwa = false;
+        form1()->state().testtrwa = false;
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -174,18 +174,18 @@ void drawRaw(benchmark::State &state, const QString &dir)
 void prepareSheet(const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     page->nowytestClick();
     stopTestTimers(page);
-    RunState &run = Form1->state();
+    RunState &run = form1()->state();
     run.testtrwa = false;
 }
 
 void scoringOurs(benchmark::State &state, const QString &dir)
 {
     prepareSheet(dir);
-    TestPage *page = Form1->TabSheet5;
-    RunState &run = Form1->state();
+    TestPage *page = form1()->TabSheet5;
+    RunState &run = form1()->state();
     const QString basic = dir + QStringLiteral("/0wx.dll");
     const QString special = dir + QStringLiteral("/0wa.dll");
     for (auto _ : state) {
@@ -211,7 +211,7 @@ void scoringOurs(benchmark::State &state, const QString &dir)
 void scoringStraightforward(benchmark::State &state, const QString &dir)
 {
     prepareSheet(dir);
-    TestSheet sheet = Form1->state().sheet;
+    TestSheet sheet = form1()->state().sheet;
     sheet.odp = sheet.prawodp; // every slot answered right, as in ours
     for (auto _ : state) {
         int points = 0;
@@ -242,10 +242,10 @@ qint64 g_pdfSize = 0;
 void prepareEndedTest(const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     page->nowytestClick();
     stopTestTimers(page);
-    RunState &run = Form1->state();
+    RunState &run = form1()->state();
     for (int k = 1; k <= 20; ++k)
         run.sheet.odp[k] = run.sheet.prawodp[k];
     run.punktow = 50;
@@ -257,7 +257,7 @@ void prepareEndedTest(const QString &dir)
 void reportOurs(benchmark::State &state, const QString &dir, const QString &target)
 {
     prepareEndedTest(dir);
-    QObject *report = Form1->findChild<QObject *>(QStringLiteral("RvProject1"));
+    QObject *report = form1()->findChild<QObject *>(QStringLiteral("RvProject1"));
     QElapsedTimer clock;
     for (auto _ : state) {
         bool answered = false;
@@ -290,7 +290,7 @@ void reportStraightforward(benchmark::State &state, const QString &target)
     for (auto _ : state) {
         clock.start();
         QTextDocument document;
-        document.setHtml(fillReportTemplate(html, reportParameters(Form1->state(), QDateTime::currentDateTime())));
+        document.setHtml(fillReportTemplate(html, reportParameters(form1()->state(), QDateTime::currentDateTime())));
         QPdfWriter writer(target);
         document.print(&writer);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -344,7 +344,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(sampleBank);
     createApplicationWindows();
     showMainWindow();
-    QMetaObject::invokeMethod(Form1, "AdvSmoothButton24Click", Qt::DirectConnection);
+    QMetaObject::invokeMethod(form1(), "AdvSmoothButton24Click", Qt::DirectConnection);
     QCoreApplication::processEvents();
 
     // Wall-clock time throughout: reading and writing files is most of what is measured.

@@ -53,8 +53,7 @@ void MainWindow::chooseCategory(char letter)
     const QString kategoria(QLatin1Char{letter});
     m_state.kategoria = kategoria;
     PageControl1->setCurrentWidget(TabSheet2);
-    for (char other : {'A', 'B', 'C', 'D', 'T'})
-        TabSheet1->categoryButton(other)->setEnabled(other != letter);
+    TabSheet1->enableCategoriesOtherThan(letter);
     TabSheet5->clearPointsLabel();
     setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - Kategoria ") + kategoria);
     leftpanel->setVisible(true);

@@ -4,12 +4,10 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
-std::uint32_t drawSeedAtStartUp()
+std::uint32_t drawSeed(const std::optional<std::uint32_t> &fixed)
 {
-    bool ok = false;
-    const qulonglong fixed = qEnvironmentVariable("KWERDAL_SEED").toULongLong(&ok);
-    if (ok)
-        return std::uint32_t(fixed);
+    if (fixed)
+        return *fixed;
     QElapsedTimer clock;
     clock.start();
     return std::uint32_t(QDateTime::currentMSecsSinceEpoch() ^ (clock.nsecsElapsed() << 16) ^ quintptr(&clock));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-// The seed of the test draw for this run, read once at start-up: KWERDAL_SEED when it is set to an
-// unsigned number, otherwise taken from the clock, so every run draws other tests.
-std::uint32_t drawSeedAtStartUp();
+// The seed of the test draw for this run: the one the start-up settings fix (KWERDAL_SEED), otherwise
+// taken from the clock, so every run draws other tests.
+std::uint32_t drawSeed(const std::optional<std::uint32_t> &fixed);

@@ -1,9 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/drawseed.h"
-#include "app/forms.h"
 #include "app/morepage.h"
-#include "app/pagefactories.h"
 #include "app/splashscreen.h"
 #include "app/startpage.h"
 #include "core/localfileurl.h"
@@ -12,6 +10,9 @@
 #include "core/userdata.h"
 #include "exam/testpage.h"
 #include "learning/learningpage.h"
+#include "reference/referencepages.h"
+#include "reports/statisticspage.h"
+#include "reports/testreport.h"
 #include "ui/artwork.h"
 #include "ui/changerelay.h"
 #include "ui/dialogs.h"
@@ -63,17 +64,18 @@ const MenuEntry kMenu[] = {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const StartupSettings &settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Form1"));
-    m_state.random = DrawRandom(drawSeedAtStartUp());
+    m_state.random = DrawRandom(drawSeed(settings.seed));
     setFont(georgia(13));
     resize(1158, 620);
     buildFrame();
     buildLeftMenu();
     buildPages();
-    setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - ") + siteAddress());
+    setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - ") + m_settings.site);
     FormCreate();
 }
 
@@ -138,44 +140,51 @@ void MainWindow::buildLeftMenu()
     connectHandler(AdvSmoothButton79, &QAbstractButton::clicked, this, &MainWindow::AdvSmoothButton79Click);
 }
 
+void MainWindow::setSecondaryWindows(const SecondaryWindows &windows)
+{
+    m_windows = windows;
+    TabSheet2->setFeedbackWindow(windows.answerFeedback);
+}
+
 void MainWindow::buildPages()
 {
     MediaPlayer1 = new QMediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     filmPlayer = new FilmPlayer(MediaPlayer1, this);
 
-    TabSheet1 = new StartPage(*this);
-    TabSheet2 = new LearningPage(
-        PageContext{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }});
-    TabSheet3 = createBrowserPage(*this, "TabSheet3", "WebBrowser3");
-    TabSheet4 = createRulesMenuPage(*this);
-    TabSheet5 = new TestPage(
-        PageContext{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }});
-    TabSheet6 = createStatisticsPage(*this);
-    TabSheet7 = createSignMenuPage(*this);
-    TabSheet8 = createBrowserPage(*this, "TabSheet8", "WebBrowser1");
-    TabSheet9 = createVehicleMenuPage(*this);
-    TabSheet10 = createBrowserPage(*this, "TabSheet10", "WebBrowser2");
-    TabSheet11 = new MorePage(*this);
+    const PageContext context{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }};
+    TabSheet1 = new StartPage;
+    TabSheet2 = new LearningPage(context);
+    TabSheet3 = m_browsers.rules = createBrowserPage("TabSheet3", "WebBrowser3");
+    TabSheet4 = new RulesMenuPage(context, m_browsers);
+    TabSheet5 = new TestPage(context);
+    TabSheet6 = new StatisticsPage(context);
+    TabSheet7 = new SignMenuPage(context, m_browsers);
+    TabSheet8 = m_browsers.signs = createBrowserPage("TabSheet8", "WebBrowser1");
+    TabSheet9 = new VehicleMenuPage(context, m_browsers);
+    TabSheet10 = m_browsers.vehicles = createBrowserPage("TabSheet10", "WebBrowser2");
+    TabSheet11 = new MorePage;
     for (QWidget *page : {static_cast<QWidget *>(TabSheet1), static_cast<QWidget *>(TabSheet2), TabSheet3, TabSheet4,
-                          static_cast<QWidget *>(TabSheet5), TabSheet6, TabSheet7, TabSheet8, TabSheet9, TabSheet10,
-                          static_cast<QWidget *>(TabSheet11)})
+                          static_cast<QWidget *>(TabSheet5), static_cast<QWidget *>(TabSheet6), TabSheet7, TabSheet8,
+                          TabSheet9, TabSheet10, static_cast<QWidget *>(TabSheet11)})
         PageControl1->addWidget(page);
 
-    for (auto [button, handler] : {std::pair{TabSheet1->AdvSmoothButton24, &MainWindow::AdvSmoothButton24Click},
-                                   std::pair{TabSheet1->AdvSmoothButton25, &MainWindow::AdvSmoothButton25Click},
-                                   std::pair{TabSheet1->AdvSmoothButton26, &MainWindow::AdvSmoothButton26Click},
-                                   std::pair{TabSheet1->AdvSmoothButton27, &MainWindow::AdvSmoothButton27Click},
-                                   std::pair{TabSheet1->AdvSmoothButton28, &MainWindow::AdvSmoothButton28Click},
-                                   std::pair{TabSheet11->AdvSmoothButton74, &MainWindow::AdvSmoothButton74Click},
-                                   std::pair{TabSheet11->AdvSmoothButton75, &MainWindow::AdvSmoothButton75Click},
-                                   std::pair{TabSheet5->AdvSmoothButton80, &MainWindow::AdvSmoothButton80Click}})
-        connectHandler(button, &QAbstractButton::clicked, this, handler);
-    connectHandler(TabSheet1->WebBrowser4, &QWebEngineView::loadFinished, this,
-                   &MainWindow::WebBrowser4DocumentComplete);
-    connectHandler(TabSheet11->statystykibutton, &QAbstractButton::clicked, this,
-                   [this] { QMetaObject::invokeMethod(TabSheet6, "statystykibuttonClick", Qt::DirectConnection); });
-    attachTestReport(*this);
+    connectHandler(TabSheet1, &StartPage::categoryButtonClicked, this, [this](char letter) {
+        for (auto [category, handler] :
+             {std::pair{'A', &MainWindow::AdvSmoothButton24Click}, std::pair{'B', &MainWindow::AdvSmoothButton25Click},
+              std::pair{'C', &MainWindow::AdvSmoothButton26Click}, std::pair{'D', &MainWindow::AdvSmoothButton27Click},
+              std::pair{'T', &MainWindow::AdvSmoothButton28Click}})
+            if (category == letter)
+                (this->*handler)();
+    });
+    connectHandler(TabSheet1, &StartPage::updateProbeLoaded, this, &MainWindow::WebBrowser4DocumentComplete);
+    connectHandler(TabSheet11, &MorePage::statisticsClicked, this, [this] { TabSheet6->statystykibuttonClick(); });
+    connectHandler(TabSheet11, &MorePage::updatesClicked, this, &MainWindow::AdvSmoothButton74Click);
+    connectHandler(TabSheet11, &MorePage::aboutClicked, this, &MainWindow::AdvSmoothButton75Click);
+    // "Zasady egzaminu" of the test page opens the exam rules window.
+    connectHandler(TabSheet5->AdvSmoothButton80, &QAbstractButton::clicked, this, &MainWindow::AdvSmoothButton80Click);
+    // The report hangs on the test page, whose "Drukuj" and "Zapisz" run it.
+    new TestReport(m_state, TabSheet5);
 }
 
 void MainWindow::showSplash()
@@ -204,8 +213,7 @@ void MainWindow::FormCreate()
     m_state.canadd = true;
     m_state.SliderState = 1;
     AdvSmoothButton31->setColor(Palette::lightYellow());
-    TabSheet1->WebBrowser4->setVisible(false);
-    TabSheet1->WebBrowser4->load(updatePageUrl());
+    TabSheet1->probeForUpdate(updatePageUrl(m_settings.site));
 }
 
 void MainWindow::FormResize()
@@ -340,26 +348,26 @@ void MainWindow::AdvSmoothButton79Click()
 
 void MainWindow::AdvSmoothButton74Click()
 {
-    if (updateform)
-        updateform->show();
+    if (m_windows.update)
+        m_windows.update->show();
 }
 
 void MainWindow::AdvSmoothButton75Click()
 {
-    if (aboutform)
-        aboutform->exec();
+    if (m_windows.about)
+        m_windows.about->exec();
 }
 
 void MainWindow::AdvSmoothButton80Click()
 {
-    if (helpform)
-        helpform->showHelp();
+    if (m_windows.examRules)
+        m_windows.examRules->showHelp();
 }
 
 void MainWindow::WebBrowser4DocumentComplete()
 {
-    UpdateWindow::readDocumentTitle(TabSheet1->WebBrowser4, this, [](const QString &title) {
-        if (judgeUpdateTitle(title, programVersion) == UpdateVerdict::Outdated && updateform)
-            updateform->show();
+    TabSheet1->readProbeTitle(this, [this](const QString &title) {
+        if (judgeUpdateTitle(title, programVersion) == UpdateVerdict::Outdated && m_windows.update)
+            m_windows.update->show();
     });
 }

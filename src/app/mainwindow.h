@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/runstate.h"
+#include "core/startupsettings.h"
+#include "reference/referencebrowsers.h"
 
 #include <QWidget>
 
@@ -15,6 +17,20 @@ class StartPage;
 class LearningPage;
 class TestPage;
 class MorePage;
+class StatisticsPage;
+class UpdateWindow;
+class AboutDialog;
+class ExamRulesWindow;
+class AnswerFeedbackWindow;
+
+// The windows beside the main window that its handlers and pages open; none of them is owned here.
+struct SecondaryWindows
+{
+    UpdateWindow *update = nullptr;
+    AboutDialog *about = nullptr;
+    ExamRulesWindow *examRules = nullptr;
+    AnswerFeedbackWindow *answerFeedback = nullptr;
+};
 
 // The main window: borderless and maximised, a centred panel with the left menu and the page
 // control that holds every working screen. The run state lives here and is handed to the pages.
@@ -22,10 +38,18 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(const StartupSettings &settings, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     RunState &state() { return m_state; }
+    // The settings the run was started with.
+    const StartupSettings &settings() const { return m_settings; }
+
+    // The windows are made after this one (its creation shows the splash) and handed over then;
+    // until they are, the handlers that open them do nothing.
+    // The windows created after this one; the learning page gets the answer feedback window.
+    void setSecondaryWindows(const SecondaryWindows &windows);
+    // The window that says whether a learning answer was right.
 
     // Frame
     PictureBox *mainbackgroundimg = nullptr;
@@ -50,7 +74,7 @@ public:
     QWidget *TabSheet3 = nullptr;
     QWidget *TabSheet4 = nullptr;
     TestPage *TabSheet5 = nullptr;
-    QWidget *TabSheet6 = nullptr;
+    StatisticsPage *TabSheet6 = nullptr;
     QWidget *TabSheet7 = nullptr;
     QWidget *TabSheet8 = nullptr;
     QWidget *TabSheet9 = nullptr;
@@ -117,6 +141,9 @@ private:
     // after it could not be saved.
     bool readyToClose();
 
+    StartupSettings m_settings;
+    SecondaryWindows m_windows;
+    ReferenceBrowsers m_browsers;
     RunState m_state;
     int m_transparencyApplications = 0;
 };

@@ -43,7 +43,7 @@ struct RunState
     int min = 0;
     int sec = 0;
     QString filename;
-    // Seeded once when the main window starts (drawSeedAtStartUp), so the tests of a run continue one
+    // Seeded once when the main window starts (drawSeed, from the start-up settings), so the tests of a run continue one
     // sequence.
     DrawRandom random{0};
 };

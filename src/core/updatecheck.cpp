@@ -1,22 +1,8 @@
 #include "core/updatecheck.h"
 
-#include <QtGlobal>
-
-QString siteAddress()
+QUrl updatePageUrl(const QString &site)
 {
-    // Read on every call: the site is asked for only twice per run, and tests change it between
-    // windows.
-    QString site = qEnvironmentVariable("KWERDAL_SITE");
-    if (site.isEmpty())
-        site = QStringLiteral("https://www.kwerdal.pl");
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site;
-}
-
-QUrl updatePageUrl()
-{
-    return QUrl(siteAddress() + QStringLiteral("/updates/twersja20a.html"));
+    return QUrl(site + QStringLiteral("/updates/twersja20a.html"));
 }
 
 UpdateVerdict judgeUpdateTitle(const QString &title, int wersja)

@@ -6,12 +6,9 @@
 // The version this build is (2.0), written the way the update page writes it in its title.
 constexpr int programVersion = 20;
 
-// The vendor's web site without a trailing slash. KWERDAL_SITE, when set and not empty, stands
-// in for the built-in address, so a test can point the program at its own server.
-QString siteAddress();
-
-// The one page whose title tells which version is current.
-QUrl updatePageUrl();
+// The one page of the vendor's site (an address without a trailing slash, as StartupSettings holds
+// it) whose title tells which version is current.
+QUrl updatePageUrl(const QString &site);
 
 enum class UpdateVerdict { NotObtained, UpToDate, Outdated };
 

@@ -1,9 +1,8 @@
 #include "reports/statisticspage.h"
 
-#include "app/mainwindow.h"
-#include "app/pagefactories.h"
 #include "core/category.h"
 #include "core/kwerdalerror.h"
+#include "core/runstate.h"
 #include "core/userdata.h"
 #include "ui/artwork.h"
 #include "ui/dialogs.h"
@@ -27,7 +26,6 @@
 #include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -67,9 +65,9 @@ void turn(QPieSeries *series)
 
 } // namespace
 
-StatisticsPage::StatisticsPage(MainWindow &form)
-    : m_form(form)
-    , m_state(form.state())
+StatisticsPage::StatisticsPage(const PageContext &context)
+    : m_context(context)
+    , m_state(context.state)
 {
     setObjectName(QStringLiteral("TabSheet6"));
 
@@ -197,7 +195,7 @@ void StatisticsPage::statystykibuttonClick()
         fillSeries(Series2, file, "egzamin", "zdane", QStringLiteral("Zdane"), "niezdane", QStringLiteral("Niezdane"));
         Label3->setText(QStringLiteral("Kategoria ") + m_state.kategoria);
     }
-    m_form.PageControl1->setCurrentWidget(this);
+    m_context.showPage(this);
 }
 
 void StatisticsPage::AdvSmoothButton22Click()
@@ -255,9 +253,4 @@ bool StatisticsPage::eventFilter(QObject *watched, QEvent *event)
             enter ? Chart2MouseEnter() : Chart2MouseLeave();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QWidget *createStatisticsPage(MainWindow &form)
-{
-    return new StatisticsPage(form);
 }

@@ -7,13 +7,20 @@
 
 #include <csignal>
 
-KwerdalApplication::KwerdalApplication(int &argc, char **argv)
+KwerdalApplication::KwerdalApplication(int &argc, char **argv, double timeScale)
     : QApplication(argc, argv)
+    , m_timeScale(timeScale)
 {
     // The name alone, no display name: Qt would add a display name to every title bar, and each
     // window shows exactly the title it was given. A window given none still shows this name.
     setApplicationName(applicationTitle());
     installCaptionFonts();
+}
+
+double KwerdalApplication::timeScale()
+{
+    const auto *app = qobject_cast<const KwerdalApplication *>(QCoreApplication::instance());
+    return app ? app->m_timeScale : 1.0;
 }
 
 void KwerdalApplication::prepare()

@@ -1,18 +1,14 @@
 #include "ui/timescale.h"
 
-#include <QString>
+#include "ui/kwerdalapplication.h"
+
 #include <QtGlobal>
 
 #include <cmath>
 
 double timeScale()
 {
-    static const double scale = [] {
-        bool ok = false;
-        const double value = qEnvironmentVariable("KWERDAL_TIME_SCALE").toDouble(&ok);
-        return ok && value > 0 && std::isfinite(value) ? value : 1.0;
-    }();
-    return scale;
+    return KwerdalApplication::timeScale();
 }
 
 int scaledInterval(int milliseconds)

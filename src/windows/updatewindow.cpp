@@ -35,9 +35,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int pi
 
 } // namespace
 
-UpdateWindow::UpdateWindow(QWidget *parent)
+UpdateWindow::UpdateWindow(const QString &site, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
+    , m_site(site)
     , m_background(artworkPath(QStringLiteral("aktualizacje_tlo.jpg")))
     , m_picture(artworkPath(QStringLiteral("aktualizacje.png")))
 {
@@ -105,7 +106,7 @@ void UpdateWindow::readDocumentTitle(QWebEngineView *view, QObject *receiver,
 void UpdateWindow::FormCreate()
 {
     wersja = programVersion;
-    UpdateWebBrowser->load(updatePageUrl());
+    UpdateWebBrowser->load(updatePageUrl(m_site));
 }
 
 void UpdateWindow::UpdateWebBrowserDocumentComplete()

@@ -10,12 +10,13 @@ class QTimer;
 class QWebEngineView;
 
 // The update window. It is created hidden at start-up and at once loads the update page into
-// its own browser; what the page's title says is then shown whenever the learner opens it.
+// its own browser; what the page's title says is then shown whenever the learner opens it. The site
+// is the vendor's address as the start-up settings give it.
 class UpdateWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UpdateWindow(QWidget *parent = nullptr);
+    explicit UpdateWindow(const QString &site, QWidget *parent = nullptr);
     ~UpdateWindow() override;
 
     // The program's version as the update page writes it; set by FormCreate.
@@ -45,6 +46,7 @@ protected:
 private:
     void showVerdict(const QString &title);
 
+    QString m_site;
     QPixmap m_background;
     QPixmap m_picture;
 };

@@ -1,4 +1,3 @@
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "core/category.h"
 #include "core/drawtables.h"
@@ -87,7 +86,7 @@ void TestImportedInstallation::initTestCase()
 void TestImportedInstallation::init()
 {
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click"); // category A, on the learning page
+    invokeHandler(form1(), "AdvSmoothButton24Click"); // category A, on the learning page
 }
 
 void TestImportedInstallation::cleanup()
@@ -126,7 +125,7 @@ void TestImportedInstallation::learningShowsTheImportedQuestion()
              qPrintable(QString::number(number)));
 
     // The number typed in as a learner does.
-    LearningPage *page = Form1->TabSheet2;
+    LearningPage *page = form1()->TabSheet2;
     auto *numeredit = page->findChild<QLineEdit *>("numeredit");
     numeredit->clear();
     QTest::keyClicks(numeredit, QString::number(number));
@@ -144,7 +143,7 @@ void TestImportedInstallation::learningShowsTheImportedQuestion()
         QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpc")->toPlainText(), answers[2].toString());
     }
     // "Tak" and "Nie" are the program's T and N.
-    QCOMPARE(Form1->state().prawodp, question["correct"].toString().left(1).toUpper());
+    QCOMPARE(form1()->state().prawodp, question["correct"].toString().left(1).toUpper());
     QCOMPARE(page->findChild<PictureButton *>("sprawdzbutton")->badgeText(),
              QStringLiteral("%1 pkt.").arg(question["points"].toInt()));
     if (picture.isEmpty())
@@ -170,14 +169,14 @@ void TestImportedInstallation::drawnTestsAreWorth74WithoutRepeats()
     for (auto it = m_numbers.cbegin(); it != m_numbers.cend(); ++it)
         idOfLine.insert(lineOf(it.value()), it.key());
 
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->show();
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->show();
     for (int draw = 1; draw <= 6; ++draw) {
         SeenMessageBox *box = draw > 1 ? answerNextMessageBox(QMessageBox::Yes) : nullptr;
-        clickButton(Form1, "nowytest");
+        clickButton(form1(), "nowytest");
         QVERIFY(!box || box->seen);
-        QVERIFY(Form1->state().testtrwa);
-        const TestSheet &sheet = Form1->state().sheet;
+        QVERIFY(form1()->state().testtrwa);
+        const TestSheet &sheet = form1()->state().sheet;
         int total = 0;
         QSet<QString> ids;
         for (int k = 1; k <= kTestSlots; ++k) {

@@ -95,13 +95,11 @@ void TestExamRules::sameSeedSameTests()
 
 void TestExamRules::seedFromTheEnvironment()
 {
-    qputenv("KWERDAL_SEED", "123456");
-    QCOMPARE(drawSeedAtStartUp(), 123456u);
-    qputenv("KWERDAL_SEED", "nie");
-    const std::uint32_t clock1 = drawSeedAtStartUp();
+    // A seed the settings fix is the draw's seed; without one each start takes another from the clock.
+    QCOMPARE(drawSeed(std::uint32_t(123456)), 123456u);
+    const std::uint32_t clock1 = drawSeed(std::nullopt);
     QThread::msleep(5);
-    QVERIFY(drawSeedAtStartUp() != clock1);
-    qunsetenv("KWERDAL_SEED");
+    QVERIFY(drawSeed(std::nullopt) != clock1);
 }
 
 void TestExamRules::percent_data()

@@ -36,7 +36,7 @@ private slots:
     void labelsDoNothing();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     void writeEndPictures()
     {
         for (const char *name : {"testkoniecok.jpg", "testkonieczle.jpg", "redstar.png", "greenstar.png"}) {
@@ -65,7 +65,7 @@ void TestTestEnd::stopAtFirstQuestion()
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
     p->Timer9Timer();
-    clickButton(Form1, "koniec");
+    clickButton(form1(), "koniec");
     QVERIFY(!f->state().testtrwa);
     QCOMPARE(ui.Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"));
     QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -126,7 +126,7 @@ void TestTestEnd::verdict()
     writeBytes(f->sandbox->userFile("statsa.ini"), stats);
     draw();
     f->state().punktow = points;
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
     QCOMPARE(ui.Label2->text(), line);
@@ -144,8 +144,8 @@ void TestTestEnd::verdict()
 void TestTestEnd::endedOnlyOnce()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "koniecClick"); // a late second call: nothing more is recorded
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "koniecClick"); // a late second call: nothing more is recorded
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
 }
@@ -162,7 +162,7 @@ void TestTestEnd::counterThatIsNotANumber()
     f->state().punktow = 67;
     MessageBoxLog shown;
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(error->seen);
     QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
     QCOMPARE(error->icon, QMessageBox::Critical);
@@ -197,7 +197,7 @@ void TestTestEnd::abandoning()
     draw();
     f->state().punktow = 70; // already enough: counts as passed
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, qPrintable(handler));
+    invokeHandler(form1(), qPrintable(handler));
     QVERIFY(box->seen);
     QCOMPARE(box->text, question);
     QCOMPARE(f->stat("egzamin", "zdane", "0"), QStringLiteral("1"));
@@ -216,7 +216,7 @@ void TestTestEnd::lastSlotEndsTheTest()
     p->Timer9Timer();
     s.odp[32] = s.prawodp[32];
     f->state().punktow = 60;
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QVERIFY(!f->state().testtrwa);
     QCOMPARE(f->state().punktow, 60 + s.pktza[32].toInt());
@@ -232,11 +232,11 @@ void TestTestEnd::reviewWrongYesNoSlot()
     TestSheet &s = f->sheet();
     s.prawodp[3] = "T";
     s.odp[3] = "N";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
     QCOMPARE(ui.slotButtons[3]->color(), QColor(255, 128, 128));
-    clickButton(Form1, "AdvSmoothButton44");
+    clickButton(form1(), "AdvSmoothButton44");
     QCOMPARE(ui.numertest->value(), s.pnr[3]);
     QCOMPARE(ui.Timer13->interval(), 1); // 100 ms at the tests' time scale
     QCOMPARE(ui.Nietest->color(), QColor(255, 255, 128));
@@ -267,11 +267,11 @@ void TestTestEnd::reviewRightSpecialistSlot()
     draw();
     TestSheet &s = f->sheet();
     s.odp[25] = "B";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
     QCOMPARE(ui.slotButtons[25]->color(), QColor(128, 255, 128));
-    invokeHandler(Form1, "AdvSmoothButton66Click");
+    invokeHandler(form1(), "AdvSmoothButton66Click");
     QCOMPARE(ui.Btest->color(), QColor(255, 255, 128));
     QCOMPARE(ui.Atest->color(), QColor(166, 202, 240));
     auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
@@ -279,23 +279,23 @@ void TestTestEnd::reviewRightSpecialistSlot()
     QCOMPARE(base(ui.memoodpatest), QColor(255, 255, 255));
     QCOMPARE(base(ui.memoodpctest), QColor(255, 255, 255));
     QTRY_COMPARE(ui.memopytanieabctest->toPlainText(), fixtureText(s.pnr[25]));
-    invokeHandler(Form1, "AtestClick"); // a click in the review only moves the highlight
+    invokeHandler(form1(), "AtestClick"); // a click in the review only moves the highlight
     QCOMPARE(s.odp[25], QStringLiteral("B"));
 }
 
 void TestTestEnd::reviewBadgesAndRepeatClicks()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
-    invokeHandler(Form1, "AdvSmoothButton48Click"); // slot 7
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // slot 12
+    invokeHandler(form1(), "AdvSmoothButton48Click"); // slot 7
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // slot 12
     for (int k = 1; k <= 32; ++k)
         QCOMPARE(ui.slotButtons[k]->badgeVisible(), k == 12);
     QTRY_VERIFY(!ui.Timer9->isActive());
     ui.memopytanietaknietest->clear();
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // the same slot again shows it again
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // the same slot again shows it again
     QTRY_COMPARE(ui.memopytanietaknietest->toPlainText(), fixtureText(f->sheet().pnr[12]));
 }
 
@@ -306,7 +306,7 @@ void TestTestEnd::reviewRefusedDuringTest()
     const TestPageControls ui = TestPageControls::of(p);
     const int shown = ui.numertest->value();
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "AdvSmoothButton50");
+    clickButton(form1(), "AdvSmoothButton50");
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
     QCOMPARE(box->icon, QMessageBox::Information);
@@ -321,7 +321,7 @@ void TestTestEnd::reviewBeforeAnyTest()
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
     ui.ImageTest2->load(f->sandbox->path("obrazki_trelka/empty2.jpg"));
-    invokeHandler(Form1, "AdvSmoothButton42Click");
+    invokeHandler(form1(), "AdvSmoothButton42Click");
     QVERIFY(ui.ImageTest2->isHidden());
     QVERIFY(ui.ImageTest2->source().isEmpty());
     QVERIFY(!ui.slotButtons[1]->badgeVisible());
@@ -330,10 +330,10 @@ void TestTestEnd::reviewBeforeAnyTest()
 void TestTestEnd::resetOnCategoryChange()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
     const TestPageControls ui = TestPageControls::of(p);
-    invokeHandler(Form1, "AdvSmoothButton41Click");
+    invokeHandler(form1(), "AdvSmoothButton41Click");
     QCOMPARE(f->state().punktow, 0);
     QCOMPARE(f->state().globalint, 0);
     for (int k = 1; k <= 32; ++k) {
@@ -350,9 +350,9 @@ void TestTestEnd::resetOnCategoryChange()
 void TestTestEnd::labelsDoNothing()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     const QString before = TestPageControls::of(f->page).Label2->text();
-    Form1->show();
+    form1()->show();
     QTest::mouseClick(TestPageControls::of(f->page).Label2, Qt::LeftButton);
     QTest::mouseClick(TestPageControls::of(f->page).Label4, Qt::LeftButton);
     QCOMPARE(TestPageControls::of(f->page).Label2->text(), before);

@@ -35,7 +35,7 @@ private slots:
     void otherPagesDoNotStopTheRun();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     QList<QColor> slotColours()
     {
         QList<QColor> colours;
@@ -189,8 +189,8 @@ void TestTestRun::basicQuestionPhases()
     QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
     QCOMPARE(ui.AdvSmoothGauge1->property("valueText").toString(), QStringLiteral("015"));
 
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NietestClick"); // the last click counts
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NietestClick"); // the last click counts
     QCOMPARE(s.odp[1], QStringLiteral("N"));
     QCOMPARE(ui.Nietest->color(), QColor(255, 255, 128));
     QCOMPARE(ui.Taktest->color(), QColor(166, 202, 240));
@@ -226,7 +226,7 @@ void TestTestRun::nextButton()
     reachAnsweringTime();
     p->Timer3Timer();
     p->Timer3Timer();
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
     QVERIFY(ui.Timer2->isActive());
     QCOMPARE(ui.Timer2->interval(), 1);
@@ -254,7 +254,7 @@ void TestTestRun::specialistQuestionPhases()
     QCOMPARE(ui.memoodpatest->toPlainText(), "Odpowiedź A " + QString::number(s.pnr[21]));
     QVERIFY(!ui.Timer13->isActive());
     QVERIFY(ui.Timer1->isActive());
-    invokeHandler(Form1, "AtestClick"); // answerable from the start
+    invokeHandler(form1(), "AtestClick"); // answerable from the start
     QCOMPARE(s.odp[21], QStringLiteral("A"));
     p->Timer1Timer();
     QCOMPARE(ui.AdvSmoothGauge1->maximum(), 50.0);
@@ -263,8 +263,8 @@ void TestTestRun::specialistQuestionPhases()
     QCOMPARE(sections[0].to, 10.0);
     QCOMPARE(sections[1].to, 30.0);
     QCOMPARE(sections[2].to, 50.0);
-    invokeHandler(Form1, "BtestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "BtestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QCOMPARE(f->state().punktow, s.pktza[21].toInt());
     QCOMPARE(f->state().filename, f->sandbox->path("0wa.dll"));
@@ -279,13 +279,13 @@ void TestTestRun::filmHoldsTheAnsweringTime()
     p->Timer13Timer();
     QVERIFY(!ui.Panel2->isHidden());
     QVERIFY(ui.ImageTest2->isHidden());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     ui.Timer3->start();
     p->Timer1Timer(); // the film plays: no answering time yet
     QVERIFY(ui.Timer1->isActive());
     QVERIFY(!ui.Timer3->isActive());
     QVERIFY(!ui.NextTestButton->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
     p->Timer1Timer();
     QVERIFY(ui.NextTestButton->isEnabled());
     QVERIFY(ui.Timer3->isActive());
@@ -295,14 +295,14 @@ void TestTestRun::answersOutsideTheirSlots()
 {
     draw();
     TestSheet &s = f->sheet();
-    invokeHandler(Form1, "CtestClick"); // slot 1 is a yes/no slot
+    invokeHandler(form1(), "CtestClick"); // slot 1 is a yes/no slot
     QVERIFY(s.odp[1].isEmpty());
     QCOMPARE(TestPageControls::of(f->page).Ctest->color(), QColor(255, 255, 128));
     f->state().globalint = 25;
-    invokeHandler(Form1, "TaktestClick");
+    invokeHandler(form1(), "TaktestClick");
     QVERIFY(s.odp[25].isEmpty());
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "NietestClick"); // no test: colours only
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "NietestClick"); // no test: colours only
     QCOMPARE(TestPageControls::of(f->page).Nietest->color(), QColor(255, 255, 128));
     for (int k = 1; k <= 32; ++k)
         QVERIFY(s.odp[k].isEmpty());
@@ -368,8 +368,8 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     ui.zegartimer->start(0); // the last second runs out at the next turn of the event loop
     MessageBoxLog shown;
     p->Timer13Timer();
-    QVERIFY(!Form1->MediaPlayer1->source().isEmpty()); // opening
-    QVERIFY(f->state().testtrwa);                      // and nothing else ran inside this handler
+    QVERIFY(!form1()->MediaPlayer1->source().isEmpty()); // opening
+    QVERIFY(f->state().testtrwa);                        // and nothing else ran inside this handler
     QTRY_VERIFY(!f->state().testtrwa);
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     // Longer than the film takes to open and Timer1 to tick at the tests' time scale.
@@ -380,8 +380,8 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     QVERIFY(!ui.NextTestButton->isEnabled());
     QVERIFY(!ui.Taktest->isEnabled());
     QVERIFY(!ui.Nietest->isEnabled());
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
     QVERIFY(ui.Panel2->isHidden());
 }
 
@@ -397,7 +397,7 @@ void TestTestRun::missingBasicBank()
     // The test counts as running with no question, and can be ended.
     QVERIFY(f->state().testtrwa);
     QVERIFY(TestPageControls::of(f->page).koniec->isEnabled());
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(!f->state().testtrwa);
 }
 
@@ -408,7 +408,7 @@ void TestTestRun::brokenLineDuringRun()
     const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     reachAnsweringTime();
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     // The bank loses the line of slot 2's question while the test runs.
     QList<QByteArray> lines = readBytes(f->sandbox->path("0wx.dll")).split('\n');
     lines[s.pnr[2]] = "\"urwana linia\",T\r";
@@ -431,8 +431,8 @@ void TestTestRun::brokenLineDuringRun()
     QVERIFY(!ui.Timer13->isActive()); // not repeating the failing step
     QVERIFY(ui.Timer1->isActive());   // the answering time still comes
     run(&TestPage::Timer1Timer);
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     run(&TestPage::Timer2Timer); // scoring it reads the same line: already reported
     QCOMPARE(reports, 1);
     QCOMPARE(f->state().globalint, 3);
@@ -442,8 +442,8 @@ void TestTestRun::brokenLineDuringRun()
 void TestTestRun::otherPagesDoNotStopTheRun()
 {
     draw();
-    invokeHandler(Form1, "AdvSmoothButton40Click");
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), "AdvSmoothButton40Click");
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     QVERIFY(f->state().testtrwa);
     QVERIFY(TestPageControls::of(f->page).zegartimer->isActive());
     QTRY_VERIFY(TestPageControls::of(f->page).Timer13->isActive()); // the first question is read meanwhile

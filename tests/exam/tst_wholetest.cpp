@@ -23,8 +23,8 @@ void TestWholeTest::answeredToTheEnd()
     ExamFixture f(true, true);
     TestPage *p = f.page;
     const TestPageControls ui = TestPageControls::of(p);
-    Form1->show();
-    clickButton(Form1, "nowytest");
+    form1()->show();
+    clickButton(form1(), "nowytest");
     TestSheet &s = f.sheet();
     QVERIFY(s.pnr[20] >= 1239 && s.pnr[21] <= 1301);
 
@@ -40,11 +40,11 @@ void TestWholeTest::answeredToTheEnd()
         const QString answer =
             right ? s.prawodp[k] : (k <= 20 ? (s.prawodp[k] == "T" ? "N" : "T") : (s.prawodp[k] == "A" ? "B" : "A"));
         const QString button = answer == "T" ? "Taktest" : answer == "N" ? "Nietest" : answer + "test";
-        clickButton(Form1, qPrintable(button));
+        clickButton(form1(), qPrintable(button));
         QCOMPARE(s.odp[k], answer);
         if (right)
             expected += s.pktza[k].toInt();
-        clickButton(Form1, "NextTestButton");
+        clickButton(form1(), "NextTestButton");
     }
     QTRY_VERIFY_WITH_TIMEOUT(!f.state().testtrwa, 20000);
     QVERIFY(filmSeen);
@@ -55,7 +55,7 @@ void TestWholeTest::answeredToTheEnd()
     QCOMPARE(f.stat("stats", "wyniki"), expected >= 68 ? QStringLiteral("10000") : QStringLiteral("00000"));
     QVERIFY(!ui.zegartimer->isActive());
     QTRY_VERIFY(!ui.Timer9->isActive());
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
 }
 
 void TestWholeTest::leftToRunOut()
@@ -65,7 +65,7 @@ void TestWholeTest::leftToRunOut()
     ExamFixture f;
     TestPage *p = f.page;
     const TestPageControls ui = TestPageControls::of(p);
-    invokeHandler(Form1, "nowytestClick");
+    invokeHandler(form1(), "nowytestClick");
     QTRY_VERIFY_WITH_TIMEOUT(f.state().globalint >= 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!f.state().testtrwa, 60000);
     QCOMPARE(f.state().punktow, 0);

@@ -2,7 +2,6 @@
 // would end the program: whatever the repeat list file holds afterwards is all the learner keeps.
 // Runs with APPDATA and the current directory of the test that started it.
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "guisupport.h"
 #include "learning/learningpage.h"
@@ -18,8 +17,8 @@ int main(int argc, char *argv[])
     KwerdalApplication::prepare();
     KwerdalApplication app(argc, argv);
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    LearningPage *page = Form1->TabSheet2;
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    LearningPage *page = form1()->TabSheet2;
     page->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
     page->findChild<QSpinBox *>("numer")->setValue(app.arguments().value(1).toInt());
     page->sprawdzbuttonClick(); // no answer chosen: wrong

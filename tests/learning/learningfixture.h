@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "fixtureinstallation.h"
 #include "guisupport.h"
@@ -45,12 +44,12 @@ public:
         writeFixtureInstallation(*sandbox, withFilm);
         writeBytes(sandbox->userFile("repeat-a.txt"), "");
         createApplicationWindows();
-        page = Form1->TabSheet2;
-        invokeHandler(Form1, "AdvSmoothButton24Click");
+        page = form1()->TabSheet2;
+        invokeHandler(form1(), "AdvSmoothButton24Click");
     }
     ~LearningFixture() { destroyApplicationWindows(); }
 
-    RunState &state() { return Form1->state(); }
+    RunState &state() { return form1()->state(); }
     template <typename T> T *control(const char *name) const { return pageControl<T>(page, name); }
     void show(int number) { pageControl<QSpinBox>(page, "numer")->setValue(number); }
     QString stats() const { return QString::fromUtf8(readBytes(sandbox->userFile("statsa.ini"))); }

@@ -163,35 +163,35 @@ void TestQuestionBrowser::previousAndNext()
 {
     LearningPage *page = f->page;
     QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1);
-    invokeHandler(Form1, "AdvSmoothButton29Click"); // previous at 1: nothing
+    invokeHandler(form1(), "AdvSmoothButton29Click"); // previous at 1: nothing
     QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1);
     QVERIFY(!pageControl<PictureButton>(page, "AdvSmoothButton29")->isEnabled());
     QTRY_VERIFY(pageControl<PictureButton>(page, "AdvSmoothButton29")->isEnabled());
-    invokeHandler(Form1, "AdvSmoothButton30Click");
+    invokeHandler(form1(), "AdvSmoothButton30Click");
     QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 2);
     QCOMPARE(pageControl<QLineEdit>(page, "numeredit")->text(), QStringLiteral("2"));
     QCOMPARE(f->state().pytanie, 2);
 
     f->state().pytanie = 1463;
     f->show(1463);
-    invokeHandler(Form1, "AdvSmoothButton30Click"); // next at 1463: nothing
+    invokeHandler(form1(), "AdvSmoothButton30Click"); // next at 1463: nothing
     QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1463);
     QCOMPARE(f->state().pytanie, 1463);
-    invokeHandler(Form1, "AdvSmoothButton29Click");
+    invokeHandler(form1(), "AdvSmoothButton29Click");
     QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1462);
 }
 
 void TestQuestionBrowser::clicksSpacedByTheLock()
 {
-    Form1->show();
-    clickButton(Form1, "AdvSmoothButton30");
-    clickButton(Form1, "AdvSmoothButton30"); // still locked: ignored
+    form1()->show();
+    clickButton(form1(), "AdvSmoothButton30");
+    clickButton(form1(), "AdvSmoothButton30"); // still locked: ignored
     QCOMPARE(f->control<QSpinBox>("numer")->value(), 2);
     QVERIFY(f->control<QTimer>("Timer5")->isActive());
     QCOMPARE(f->control<QTimer>("Timer5")->interval(), 1); // 100 ms at the tests' time scale
     QTRY_VERIFY(f->control<PictureButton>("AdvSmoothButton30")->isEnabled());
     QVERIFY(!f->control<QTimer>("Timer5")->isActive());
-    clickButton(Form1, "AdvSmoothButton30");
+    clickButton(form1(), "AdvSmoothButton30");
     QCOMPARE(f->control<QSpinBox>("numer")->value(), 3);
 }
 
@@ -230,10 +230,10 @@ void TestQuestionBrowser::numberEntry()
     QFETCH(int, numer);
     QFETCH(int, pytanie);
     if (category != "A")
-        invokeHandler(Form1, category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
+        invokeHandler(form1(), category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
     f->state().canadd = false;
     f->control<QLineEdit>("numeredit")->setText(typed);
-    Form1->show();
+    form1()->show();
     QTest::keyClick(f->control<QLineEdit>("numeredit"), Qt::Key_Return);
     QCOMPARE(f->control<QLineEdit>("numeredit")->text(), edit);
     QCOMPARE(f->control<QSpinBox>("numer")->value(), numer);
@@ -243,7 +243,7 @@ void TestQuestionBrowser::numberEntry()
 
 void TestQuestionBrowser::hintOffAtFirstClick()
 {
-    Form1->show();
+    form1()->show();
     QCOMPARE(f->control<QLineEdit>("numeredit")->toolTip(), QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
     QTest::mouseClick(f->control<QLineEdit>("numeredit"), Qt::LeftButton);
     QVERIFY(f->control<QLineEdit>("numeredit")->toolTip().isEmpty());
@@ -251,7 +251,7 @@ void TestQuestionBrowser::hintOffAtFirstClick()
 
 void TestQuestionBrowser::jumpToSpecialist()
 {
-    invokeHandler(Form1, "AdvSmoothButton78Click");
+    invokeHandler(form1(), "AdvSmoothButton78Click");
     QCOMPARE(f->control<QSpinBox>("numer")->value(), 1298);
     QCOMPARE(f->state().pytanie, 1298);
     QCOMPARE(f->control<QLineEdit>("numeredit")->text(), QStringLiteral("1298"));
@@ -271,9 +271,9 @@ void TestQuestionBrowser::progressInD()
 {
     destroyApplicationWindows();
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
-    QCOMPARE(pageControl<QPlainTextEdit>(Form1->TabSheet2, "Memo2")->toPlainText(), fixtureText(1));
-    QCOMPARE(pageControl<SmoothProgressBar>(Form1->TabSheet2, "AdvSmoothProgressBar1")->position(), 10.0);
+    invokeHandler(form1(), "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
+    QCOMPARE(pageControl<QPlainTextEdit>(form1()->TabSheet2, "Memo2")->toPlainText(), fixtureText(1));
+    QCOMPARE(pageControl<SmoothProgressBar>(form1()->TabSheet2, "AdvSmoothProgressBar1")->position(), 10.0);
 }
 
 void TestQuestionBrowser::filmThenPicture()
@@ -285,13 +285,13 @@ void TestQuestionBrowser::filmThenPicture()
     QVERIFY(pageControl<QWidget>(page, "Panel1")->isVisibleTo(page));
     QVERIFY(!pageControl<PictureBox>(page, "ImageTest")->isVisibleTo(page));
     QCOMPARE(f->state().mediaplik, f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"));
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     QVERIFY(pageControl<PictureButton>(page, "replay")->isVisibleTo(page)); // once the film is open
     QVERIFY(pageControl<PictureButton>(page, "rewind")->isVisibleTo(page));
 
     f->show(2);
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
     QVERIFY(!pageControl<QWidget>(page, "Panel1")->isVisibleTo(page));
     QCOMPARE(pageControl<PictureBox>(page, "ImageTest")->source(), f->sandbox->path("obrazki_trelka/filmy/inne.jpg"));
     QVERIFY(!pageControl<PictureButton>(page, "replay")->isVisibleTo(page));
@@ -303,14 +303,14 @@ void TestQuestionBrowser::rewindAndReplay()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    invokeHandler(Form1, "rewindClick");
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
-    QCOMPARE(Form1->MediaPlayer1->position(), 0);
-    invokeHandler(Form1, "replayClick");
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    invokeHandler(form1(), "rewindClick");
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
+    QCOMPARE(form1()->MediaPlayer1->position(), 0);
+    invokeHandler(form1(), "replayClick");
     QVERIFY(f->control<QTimer>("Timer8")->isActive());
     QCOMPARE(f->control<QTimer>("Timer8")->interval(), 2); // 200 ms at the tests' time scale
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
     QVERIFY(!f->control<QTimer>("Timer8")->isActive());
 }
 
@@ -319,12 +319,12 @@ void TestQuestionBrowser::filmPlaysAgainAfterTest()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->filmPlayer->close(); // a test used the player meanwhile
-    invokeHandler(Form1, "AdvSmoothButton31Click");
-    QCOMPARE(Form1->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->filmPlayer->close(); // a test used the player meanwhile
+    invokeHandler(form1(), "AdvSmoothButton31Click");
+    QCOMPARE(form1()->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
     QVERIFY(f->control<QTimer>("Timer8")->isActive());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
 }
 
 void TestQuestionBrowser::filmThatCannotBeOpened()
@@ -336,7 +336,7 @@ void TestQuestionBrowser::filmThatCannotBeOpened()
     QVERIFY2(box->text.startsWith("film 1.wmv: "), qPrintable(box->text));
     QVERIFY(box->text.size() > QString("film 1.wmv: .").size());
     QVERIFY(!f->control<PictureButton>("replay")->isVisibleTo(f->page));
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
 }
 
 int main(int argc, char *argv[])

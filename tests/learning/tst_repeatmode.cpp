@@ -47,10 +47,10 @@ private:
     void start()
     {
         SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-        invokeHandler(Form1, "AdvSmoothButton77Click");
+        invokeHandler(form1(), "AdvSmoothButton77Click");
         QVERIFY(box->seen);
     }
-    void answer(const char *button) { invokeHandler(Form1, button); }
+    void answer(const char *button) { invokeHandler(form1(), button); }
     QString question() const
     {
         return f->control<QWidget>("paneltaknie")->isVisibleTo(f->page)
@@ -99,7 +99,7 @@ void TestRepeatMode::startCancelled()
     QFETCH(QStringList, entries);
     f->page->setRepeatEntries(entries);
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Cancel);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(box->seen);
     QCOMPARE(box->buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Cancel}));
     QCOMPARE(box->text,
@@ -118,7 +118,7 @@ void TestRepeatMode::startWithEmptyList()
 {
     SeenMessageBox *question = answerNextMessageBox(QMessageBox::Ok);
     SeenMessageBox *refusal = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(question->seen);
     QVERIFY(refusal->seen);
     QCOMPARE(refusal->title, QStringLiteral("Kwerdal"));
@@ -145,13 +145,13 @@ void TestRepeatMode::startAndWorkThrough()
     QTRY_COMPARE(question(), fixtureText(12));
 
     answer("AdvSmoothButton33Click"); // 12 is N: right
-    QVERIFY(msgform->imagetak->isVisibleTo(msgform));
+    QVERIFY(msgform()->imagetak->isVisibleTo(msgform()));
     QVERIFY(!f->control<PictureButton>("AdvSmoothButton33")->badgeVisible()); // no marking in repeat mode
     QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
     QTRY_COMPARE(question(), fixtureText(845));
 
     answer("AdvSmoothButton33Click"); // 845 is T: wrong, stays
-    QVERIFY(msgform->imagenie->isVisibleTo(msgform));
+    QVERIFY(msgform()->imagenie->isVisibleTo(msgform()));
     QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
     QCOMPARE(question(), fixtureText(845));
     answer("AdvSmoothButton32Click"); // right
@@ -222,7 +222,7 @@ void TestRepeatMode::offByTheLearner()
     start();
     QTRY_COMPARE(question(), fixtureText(12));
     SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Funkcja powtórki jest już włączona.\rCzy chcesz wyłączyć funkcję powtórki?"));
     QCOMPARE(f->state().powtorkatrwa, !yes);
@@ -255,7 +255,7 @@ void TestRepeatMode::emptiedListThenWrongAnswer()
     start();
     QTRY_COMPARE(question(), fixtureText(12));
     answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, "N1Click");
+    invokeHandler(form1(), "N1Click");
     QVERIFY(f->page->repeatEntries().isEmpty());
     SeenMessageBox *notice = answerNextMessageBox(QMessageBox::Ok);
     answer("AdvSmoothButton32Click"); // wrong
@@ -270,7 +270,7 @@ void TestRepeatMode::numberAboveTheBank()
 {
     f->page->setRepeatEntries({"2000"});
     f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(0);
-    invokeHandler(Form1, "dopowtorkilistbox1Click");
+    invokeHandler(form1(), "dopowtorkilistbox1Click");
     QTRY_COMPARE(f->control<QSpinBox>("numer")->value(), 1463);
     QCOMPARE(f->state().pytanie, 1463);
     answer("AdvSmoothButton35Click"); // right answer of 1463, but the entry says 2000
@@ -280,7 +280,7 @@ void TestRepeatMode::numberAboveTheBank()
 void TestRepeatMode::deleteEntries()
 {
     f->page->setRepeatEntries({"3", "4"});
-    invokeHandler(Form1, "usunClick"); // nothing selected
+    invokeHandler(form1(), "usunClick"); // nothing selected
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "4"}));
     f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(1);
     f->control<QAction>("usun")->trigger();

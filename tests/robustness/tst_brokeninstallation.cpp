@@ -4,12 +4,12 @@
 // and never in a crash, a timer that keeps repeating a failing step or a test that cannot end.
 // Handlers run as events of the application, so errors take the program's own way to the dialog.
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "core/testresult.h"
 #include "core/userdata.h"
 #include "exam/testpage.h"
 #include "fixtureinstallation.h"
+#include "guisupport.h"
 #include "handlerevents.h"
 #include "learning/learningpage.h"
 #include "sandbox.h"
@@ -119,7 +119,7 @@ private:
     void compareDialogs(const QStringList &patterns);
     QString root() const { return m_sandbox->root(); }
     QString mediaFile(const QString &name) const { return m_sandbox->path("obrazki_trelka/filmy/" + name); }
-    RunState &state() { return Form1->state(); }
+    RunState &state() { return form1()->state(); }
 
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DialogWatcher> m_dialogs;
@@ -132,15 +132,15 @@ void TestBrokenInstallation::install(bool filmInEveryTest)
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     createApplicationWindows();
     m_dialogs = std::make_unique<DialogWatcher>();
-    Form1->TabSheet2->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton24Click"));
+    form1()->TabSheet2->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
+    QVERIFY(runHandler(form1(), "AdvSmoothButton24Click"));
     QCOMPARE(m_dialogs->take().size(), 0);
 }
 
 void TestBrokenInstallation::cleanup()
 {
     m_dialogs.reset();
-    if (Form1)
+    if (form1())
         destroyApplicationWindows();
     m_sandbox.reset();
 }
@@ -234,7 +234,7 @@ void TestBrokenInstallation::learning()
     QFETCH(int, onScreen);
     QFETCH(QString, badge);
     install();
-    LearningPage *page = Form1->TabSheet2;
+    LearningPage *page = form1()->TabSheet2;
     runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(before); });
     COMPARE_DIALOGS({});
     const QString pictureBefore = page->findChild<PictureBox *>("ImageTest")->source();
@@ -252,7 +252,7 @@ void TestBrokenInstallation::learning()
     if (fault == "missing picture")
         QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), pictureBefore); // nothing new, and no message
     QVERIFY(!page->findChild<PictureButton *>("replay")->isVisibleTo(page)); // the film buttons keep their state
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
     for (QTimer *timer : {page->findChild<QTimer *>("Timer5"), page->findChild<QTimer *>("Timer7"),
                           page->findChild<QTimer *>("Timer8")})
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
@@ -319,8 +319,8 @@ void TestBrokenInstallation::test()
     QFETCH(bool, clockRuns);
     QFETCH(QList<int>, unscored);
     install(fault == "film that cannot be played");
-    QVERIFY(runHandler(Form1, "AdvSmoothButton37Click"));
-    TestPage *p = Form1->TabSheet5;
+    QVERIFY(runHandler(form1(), "AdvSmoothButton37Click"));
+    TestPage *p = form1()->TabSheet5;
     const TestPageControls ui = TestPageControls::of(p);
     TestSheet &sheet = state().sheet;
     const QList<QTimer *> questionTimers{ui.Timer9, ui.Timer13, ui.Timer1, ui.Timer3, ui.Timer2};
@@ -354,7 +354,7 @@ void TestBrokenInstallation::test()
         for (QTimer *timer : questionTimers)
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
         QCOMPARE(ui.zegartimer->isActive(), clockRuns);
-        QVERIFY(runHandler(Form1, "koniecClick"));
+        QVERIFY(runHandler(form1(), "koniecClick"));
         compareDialogs({});
         QVERIFY(!state().testtrwa);
         QCOMPARE(readini("statsa.ini", "egzamin", "niezdane", ""), QStringLiteral("1"));
@@ -391,17 +391,17 @@ void TestBrokenInstallation::test()
 void TestBrokenInstallation::missingTemplate()
 {
     install();
-    TestPage *p = Form1->TabSheet5;
+    TestPage *p = form1()->TabSheet5;
     const TestPageControls ui = TestPageControls::of(p);
     runAsEvent([&] { p->nowytestClick(); });
-    QVERIFY(runHandler(Form1, "koniecClick"));
+    QVERIFY(runHandler(form1(), "koniecClick"));
     QVERIFY(ui.raportpanel->isVisibleTo(p));
     QVERIFY(!QFile::exists(reportTemplatePath()));
     compareDialogs({});
     const QStringList files = filesUnder(root());
 
-    QVERIFY(runHandler(Form1, "AdvSmoothButton23Click")); // "Drukuj"
-    QVERIFY(runHandler(Form1, "AdvSmoothButton76Click")); // "Zapisz"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton23Click")); // "Drukuj"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton76Click")); // "Zapisz"
     // No message, no save dialog, no status window, no file.
     QCOMPARE(m_dialogs->shown.size(), 0);
     QCOMPARE(filesUnder(root()), files);
@@ -434,15 +434,15 @@ void TestBrokenInstallation::referencePage()
     if (!page.isNull())
         writeBytes(file, page);
     writeBytes(m_sandbox->path("obrazki_trelka/zakazu.htm"), "<html><head><title>Zakazu</title></head></html>");
-    Form1->resize(1300, 800);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    form1()->resize(1300, 800);
+    form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
 
-    auto *browser = Form1->findChild<QWebEngineView *>("WebBrowser1");
+    auto *browser = form1()->findChild<QWebEngineView *>("WebBrowser1");
     QVERIFY(browser);
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton1Click"));
-    QCOMPARE(Form1->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton1Click"));
+    QCOMPARE(form1()->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
     QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kPageLoad);
     QCOMPARE(browser->url(), QUrl::fromLocalFile(file));
     if (!readable.isEmpty()) {
@@ -458,7 +458,7 @@ void TestBrokenInstallation::referencePage()
     // No message of the program's own, and the next page opens as usual.
     compareDialogs({});
     loaded.clear();
-    QVERIFY(runHandler(Form1, "AdvSmoothButton2Click"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton2Click"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Zakazu"), kPageLoad);
     compareDialogs({});
 }

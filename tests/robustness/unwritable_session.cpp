@@ -6,9 +6,9 @@
 // screen shows after it. "begin <step>" comes before each step, so a test can tell where the
 // program died if it does.
 
-#include "app/forms.h"
 #include "app/mainwindow.h"
 #include "exam/testpage.h"
+#include "guisupport.h"
 #include "handlerevents.h"
 #include "learning/learningpage.h"
 #include "ui/kwerdalapplication.h"
@@ -44,24 +44,24 @@ int main(int argc, char *argv[])
     createApplicationWindows();
     showMainWindow();
     DialogWatcher dialogs;
-    TestPage *test = Form1->TabSheet5;
-    LearningPage *learning = Form1->TabSheet2;
+    TestPage *test = form1()->TabSheet5;
+    LearningPage *learning = form1()->TabSheet2;
 
     auto step = [&](const char *name, const char *handler) {
         say(QByteArray("begin ") + name);
         QJsonObject report{{"step", QLatin1String(name)}};
-        if (!runHandler(Form1, handler))
+        if (!runHandler(form1(), handler))
             report["missing"] = QLatin1String(handler);
         QJsonArray shown;
         for (const ShownDialog &dialog : dialogs.take())
             shown.append(QJsonObject{
                 {"kind", dialog.kind}, {"title", dialog.title}, {"text", dialog.text}, {"icon", int(dialog.icon)}});
         report["dialogs"] = shown;
-        report["testtrwa"] = Form1->state().testtrwa;
-        report["page"] = Form1->PageControl1->currentWidget()->objectName();
+        report["testtrwa"] = form1()->state().testtrwa;
+        report["page"] = form1()->PageControl1->currentWidget()->objectName();
         report["repeat"] = QJsonArray::fromStringList(learning->repeatEntries());
         report["question"] = TestPageControls::of(test).memopytanietaknietest->toPlainText();
-        report["visible"] = Form1->isVisible();
+        report["visible"] = form1()->isVisible();
         say(QJsonDocument(report).toJson(QJsonDocument::Compact));
     };
 
