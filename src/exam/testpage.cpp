@@ -46,8 +46,6 @@ TestPage::TestPage(const PageContext &context)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     AdvSmoothButton80 = m_ui.AdvSmoothButton80;
-    AdvSmoothButton23 = m_ui.AdvSmoothButton23;
-    AdvSmoothButton76 = m_ui.AdvSmoothButton76;
     m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
     m_answers.setAnswerTextsWhite();
     m_ui.Label2->installEventFilter(this);
@@ -73,8 +71,6 @@ void TestPage::connectHandlers()
     connectHandler(c.Timer3, &QTimer::timeout, this, &TestPage::Timer3Timer);
     connectHandler(c.Timer2, &QTimer::timeout, this, &TestPage::Timer2Timer);
     connectHandler(c.zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
-    connect(c.AdvSmoothButton23, &QAbstractButton::clicked, this, &TestPage::printRequested);
-    connect(c.AdvSmoothButton76, &QAbstractButton::clicked, this, &TestPage::saveRequested);
     for (int k = 1; k <= 32; ++k) {
         const QByteArray handler = "AdvSmoothButton" + QByteArray::number(41 + k) + "Click";
         connectHandler(c.slotButtons[k], &QAbstractButton::clicked, this,

@@ -23,23 +23,14 @@ class TestPage : public QWidget
 public:
     explicit TestPage(const PageContext &context);
 
-    // The only controls others reach; every other control is the page's own (TestPageControls::of
+    // The only control others reach; every other control is the page's own (TestPageControls::of
     // finds them by name). The main window wires "zasady egzaminu..." to the exam rules window.
     PictureButton *AdvSmoothButton80 = nullptr;
-    // The test report still connects to "Drukuj" and "Zapisz" itself; once it listens to
-    // printRequested and saveRequested instead, these two can go private too.
-    PictureButton *AdvSmoothButton23 = nullptr;
-    PictureButton *AdvSmoothButton76 = nullptr;
 
     // What the main window does to the page when the learner leaves it or changes category.
     void clearPointsLabel();
     void hideRunningBadge();
     void stopReading();
-
-signals:
-    // "Drukuj" and "Zapisz" of the test report were pressed.
-    void printRequested();
-    void saveRequested();
 
 public slots:
     // Draw
