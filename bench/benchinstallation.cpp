@@ -1,8 +1,8 @@
 #include "benchinstallation.h"
 
+#include "core/userdata.h"
 #include "fixtureinstallation.h"
 #include "sandbox.h"
-#include "userdata.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,17 +9,17 @@
 // The installations hold the bank files alone, so no picture or film is decoded in any row.
 // Names are "<row>/<variant>"; scripts/bench turns the JSON output into the table.
 
+#include "app/mainwindow.h"
 #include "benchinstallation.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "questionbank.h"
-#include "reportparameters.h"
+#include "core/questionbank.h"
+#include "core/reportparameters.h"
+#include "core/testdraw.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "guisupport.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testdraw.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,8 @@ void settle(benchmark::State &state)
 
 void stopTestTimers(TestPage *page)
 {
-    for (QTimer *timer : {page->Timer9, page->Timer13, page->Timer1, page->Timer3, page->Timer2, page->zegartimer})
+    const TestPageControls c = TestPageControls::of(page);
+    for (QTimer *timer : {c.Timer9, c.Timer13, c.Timer1, c.Timer3, c.Timer2, c.zegartimer})
         timer->stop();
 }
 
@@ -75,12 +76,12 @@ void stopTestTimers(TestPage *page)
 void questionOurs(benchmark::State &state, const QString &dir, int number)
 {
     QDir::setCurrent(dir);
-    LearningPage *page = Form1->TabSheet2;
+    LearningPage *page = form1()->TabSheet2;
     int offset = 0;
     for (auto _ : state) {
         // Two neighbours in turn, so the value really changes and numerChange runs every time.
         offset ^= 1;
-        page->numer->setValue(number + offset);
+        page->findChild<QSpinBox *>("numer")->setValue(number + offset);
         settle(state);
     }
 }
@@ -128,13 +129,13 @@ void positionWrite(benchmark::State &state)
 void drawOurs(benchmark::State &state, const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     for (auto _ : state) {
         page->nowytestClick();
         // Without its timers: the test is dropped before any of them fires.
         state.PauseTiming();
         stopTestTimers(page);
-        Form1->state().testtrwa = false;
+        form1()->state().testtrwa = false;
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -173,18 +174,18 @@ void drawRaw(benchmark::State &state, const QString &dir)
 void prepareSheet(const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     page->nowytestClick();
     stopTestTimers(page);
-    RunState &run = Form1->state();
+    RunState &run = form1()->state();
     run.testtrwa = false;
 }
 
 void scoringOurs(benchmark::State &state, const QString &dir)
 {
     prepareSheet(dir);
-    TestPage *page = Form1->TabSheet5;
-    RunState &run = Form1->state();
+    TestPage *page = form1()->TabSheet5;
+    RunState &run = form1()->state();
     const QString basic = dir + QStringLiteral("/0wx.dll");
     const QString special = dir + QStringLiteral("/0wa.dll");
     for (auto _ : state) {
@@ -210,7 +211,7 @@ void scoringOurs(benchmark::State &state, const QString &dir)
 void scoringStraightforward(benchmark::State &state, const QString &dir)
 {
     prepareSheet(dir);
-    TestSheet sheet = Form1->state().sheet;
+    TestSheet sheet = form1()->state().sheet;
     sheet.odp = sheet.prawodp; // every slot answered right, as in ours
     for (auto _ : state) {
         int points = 0;
@@ -241,10 +242,10 @@ qint64 g_pdfSize = 0;
 void prepareEndedTest(const QString &dir)
 {
     QDir::setCurrent(dir);
-    TestPage *page = Form1->TabSheet5;
+    TestPage *page = form1()->TabSheet5;
     page->nowytestClick();
     stopTestTimers(page);
-    RunState &run = Form1->state();
+    RunState &run = form1()->state();
     for (int k = 1; k <= 20; ++k)
         run.sheet.odp[k] = run.sheet.prawodp[k];
     run.punktow = 50;
@@ -256,7 +257,7 @@ void prepareEndedTest(const QString &dir)
 void reportOurs(benchmark::State &state, const QString &dir, const QString &target)
 {
     prepareEndedTest(dir);
-    QObject *report = Form1->findChild<QObject *>(QStringLiteral("RvProject1"));
+    QObject *report = form1()->findChild<QObject *>(QStringLiteral("RvProject1"));
     QElapsedTimer clock;
     for (auto _ : state) {
         bool answered = false;
@@ -289,7 +290,7 @@ void reportStraightforward(benchmark::State &state, const QString &target)
     for (auto _ : state) {
         clock.start();
         QTextDocument document;
-        document.setHtml(fillReportTemplate(html, reportParameters(Form1->state(), QDateTime::currentDateTime())));
+        document.setHtml(fillReportTemplate(html, reportParameters(form1()->state(), QDateTime::currentDateTime())));
         QPdfWriter writer(target);
         document.print(&writer);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -343,7 +344,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(sampleBank);
     createApplicationWindows();
     showMainWindow();
-    QMetaObject::invokeMethod(Form1, "AdvSmoothButton24Click", Qt::DirectConnection);
+    QMetaObject::invokeMethod(form1(), "AdvSmoothButton24Click", Qt::DirectConnection);
     QCoreApplication::processEvents();
 
     // Wall-clock time throughout: reading and writing files is most of what is measured.

@@ -6,9 +6,10 @@
 // The process start comes from /proc/self/stat (in clock ticks, usually 10 ms); every other moment
 // from CLOCK_BOOTTIME, the clock that start time is counted in.
 
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "tform1.h"
+#include "app/applicationwindows.h"
+#include "app/mainwindow.h"
+#include "core/startupsettings.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -116,12 +117,13 @@ int main(int argc, char *argv[])
     }
 
     // What main() does, with the watch beside it.
+    const StartupSettings settings = readStartupSettings();
     KwerdalApplication::prepare();
-    KwerdalApplication app(argc, argv);
+    KwerdalApplication app(argc, argv, settings.timeScale);
     StartupWatch watch("Form1");
     app.installEventFilter(&watch);
-    createApplicationWindows();
-    showMainWindow();
+    auto windows = std::make_unique<ApplicationWindows>(settings);
+    windows->showMainWindow();
     app.exec();
     print({{"kind", "kwerdal"},
            {"process_to_main_ms", mainEntered - processStart},
@@ -130,6 +132,6 @@ int main(int argc, char *argv[])
            {"splash_on_screen_ms", watch.splashClosed - watch.splashShown},
            {"splash_closed_to_shown_ms", watch.windowShown - watch.splashClosed},
            {"process_to_shown_ms", watch.windowShown - processStart}});
-    destroyApplicationWindows();
+    windows.reset();
     return 0;
 }

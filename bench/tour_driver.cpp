@@ -6,14 +6,14 @@
 // helper processes, which live beside it.
 // With --baseline it does the same for a bare Qt window with a web view showing the same page.
 
+#include "app/mainwindow.h"
 #include "benchinstallation.h"
-#include "filmplayer.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
+#include "exam/testpage.h"
+#include "guisupport.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "ui/filmplayer.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,9 +60,9 @@ int g_errors = 0;
 // A handler by name, as a click calls it; an error it raises is counted, and the tour goes on.
 void click(const char *handler)
 {
-    QObject *owner = hasHandler(Form1, handler) ? Form1 : nullptr;
+    QObject *owner = hasHandler(form1(), handler) ? form1() : nullptr;
     if (!owner)
-        for (QObject *child : Form1->findChildren<QObject *>())
+        for (QObject *child : form1()->findChildren<QObject *>())
             if (hasHandler(child, handler)) {
                 owner = child;
                 break;
@@ -139,7 +139,7 @@ void print(const char *kind, bool pageLoaded)
 
 void answerSlot()
 {
-    const RunState &run = Form1->state();
+    const RunState &run = form1()->state();
     const QString right = run.sheet.prawodp[run.globalint];
     click(right == "T"   ? "TaktestClick"
           : right == "N" ? "NietestClick"
@@ -150,12 +150,12 @@ void answerSlot()
 
 void tour()
 {
-    LearningPage *learning = Form1->TabSheet2;
-    const RunState &run = Form1->state();
+    LearningPage *learning = form1()->TabSheet2;
+    const RunState &run = form1()->state();
 
     // Learning: sixty questions forward, every fifth answered at once, then the specialist ones.
     click("AdvSmoothButton24Click");
-    learning->autoCheckBox->setChecked(true);
+    learning->findChild<QCheckBox *>("autoCheckBox")->setChecked(true);
     for (int i = 0; i < 60; ++i) {
         click("AdvSmoothButton30Click");
         if (i % 5 == 0)
@@ -178,8 +178,8 @@ void tour()
         if (slot <= 20)
             click("Timer13Timer");
         runEvents(50);
-        if (Form1->filmPlayer->isPlaying())
-            Form1->MediaPlayer1->stop(); // the film's end, without waiting for it
+        if (form1()->filmPlayer->isPlaying())
+            form1()->MediaPlayer1->stop(); // the film's end, without waiting for it
         click("Timer1Timer");
         answerSlot();
         click("NextTestButtonClick");
@@ -231,7 +231,7 @@ int main(int argc, char *argv[])
     runEvents(200);
     tour();
     click("AdvSmoothButton40Click");
-    auto *browser = Form1->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    auto *browser = form1()->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     const bool loaded = loadPage(browser, [] { click("AdvSmoothButton1Click"); });
     runEvents(1000);
     print("kwerdal", loaded);

@@ -2,9 +2,9 @@
 // section, key and value in UTF-8 separated by the byte 0x1F; the rest is the file, bytes as they
 // lie on disk. Reading any key gives a value a read can give; the write changes only its own line,
 // reads back as written and leaves every other key as it was.
+#include "core/inifile.h"
+#include "core/textfile.h"
 #include "fuzzcheck.h"
-#include "inifile.h"
-#include "textfile.h"
 
 #include <QList>
 #include <QPair>

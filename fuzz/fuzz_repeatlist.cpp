@@ -1,8 +1,8 @@
 // Repeat lists from the disk: any bytes as the file, loaded by the program's own loader. The entries
 // are the file's lines, and saved in the encoding found they load again as the same entries.
+#include "core/repeatlist.h"
+#include "core/textfile.h"
 #include "fuzzcheck.h"
-#include "repeatlist.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Bank lines: Split must take any line, and lists built the way a bank file writes them must come
 // back field for field.
+#include "core/split.h"
 #include "fuzzcheck.h"
-#include "split.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The text loader: any bytes under any byte order mark, broken UTF-8 and UTF-16 included. What is
 // read must be what the bytes say, a file written back in the encoding found must read the same,
 // the lines must be the text cut at its breaks, and one line read alone must be that same line.
+#include "core/kwerdalerror.h"
+#include "core/textfile.h"
 #include "fuzzcheck.h"
-#include "kwerdalerror.h"
-#include "textfile.h"
 
 #include <QBuffer>
 #include <QSet>

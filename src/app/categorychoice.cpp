@@ -1,18 +1,18 @@
 // Choosing the licence category, and going back to choose another.
 
-#include "category.h"
-#include "changerelay.h"
-#include "dialogs.h"
-#include "filmplayer.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "repeatlist.h"
-#include "startpage.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "app/mainwindow.h"
+#include "app/startpage.h"
+#include "core/category.h"
+#include "core/repeatlist.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
+#include "learning/learningpage.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/filmplayer.h"
+#include "ui/palette.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -23,79 +23,59 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-void TForm1::AdvSmoothButton24Click()
+void MainWindow::AdvSmoothButton24Click()
 {
     chooseCategory('A');
 }
 
-void TForm1::AdvSmoothButton25Click()
+void MainWindow::AdvSmoothButton25Click()
 {
     chooseCategory('B');
 }
 
-void TForm1::AdvSmoothButton26Click()
+void MainWindow::AdvSmoothButton26Click()
 {
     chooseCategory('C');
 }
 
-void TForm1::AdvSmoothButton27Click()
+void MainWindow::AdvSmoothButton27Click()
 {
     chooseCategory('D');
 }
 
-void TForm1::AdvSmoothButton28Click()
+void MainWindow::AdvSmoothButton28Click()
 {
     chooseCategory('T');
 }
 
-void TForm1::chooseCategory(char letter)
+void MainWindow::chooseCategory(char letter)
 {
     const QString kategoria(QLatin1Char{letter});
     m_state.kategoria = kategoria;
     PageControl1->setCurrentWidget(TabSheet2);
-    for (char other : {'A', 'B', 'C', 'D', 'T'})
-        TabSheet1->categoryButton(other)->setEnabled(other != letter);
-    TabSheet5->pktylabel->clear();
+    TabSheet1->enableCategoriesOtherThan(letter);
+    TabSheet5->clearPointsLabel();
     setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - Kategoria ") + kategoria);
     leftpanel->setVisible(true);
 
-    TabSheet2->dopowtorkilistbox1->clear();
-    const QString repeatFile = UserDataFolder() + repeatFileName(kategoria);
-    if (QFileInfo::exists(repeatFile)) {
-        const RepeatListFile list = loadRepeatList(repeatFile);
-        TabSheet2->setRepeatEntries(list.entries);
-        m_state.repeatListEncoding = list.encoding;
-    }
-
+    TabSheet2->loadRepeatList(kategoria);
     m_state.pytanie = readLastQuestion(kategoria);
-    TabSheet2->numeredit->setText(QString::number(m_state.pytanie));
-    for (QPlainTextEdit *memo :
-         {TabSheet2->Memo2, TabSheet2->Memo3, TabSheet2->memoodpa, TabSheet2->memoodpb, TabSheet2->memoodpc})
-        memo->clear();
-    for (PictureButton *button :
-         {TabSheet2->AdvSmoothButton32, TabSheet2->AdvSmoothButton33, TabSheet2->AdvSmoothButton34,
-          TabSheet2->AdvSmoothButton35, TabSheet2->AdvSmoothButton36})
-        button->setColor(Palette::skyBlue());
-    TabSheet2->odplabel->clear();
+    TabSheet2->resetForCategory(kategoria);
     m_state.canadd = false;
     menubuttonscolor();
     AdvSmoothButton31->setColor(Palette::lightYellow());
-    TabSheet2->Label1->setText(QStringLiteral("kategoria ") + kategoria);
-    TabSheet2->Label1->show();
-    TabSheet2->Panel1->hide();
-    TabSheet2->ImageTest->show();
-    setHandedOver(TabSheet2->numer, m_state.pytanie);
+    TabSheet2->showQuestion(m_state.pytanie);
     TabSheet5->gwiazdki();
 }
 
-void TForm1::AdvSmoothButton41Click()
+void MainWindow::AdvSmoothButton41Click()
 {
     if (m_state.testtrwa) {
         if (!askYesNo(this, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
             return;
         endRunningTest();
         m_state.testtrwa = false;
-        TabSheet5->nowytest->setBadgeVisible(false);
+        TabSheet5->hideRunningBadge();
     }
     PageControl1->setCurrentWidget(TabSheet1);
     leftpanel->hide();

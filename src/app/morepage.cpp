@@ -1,13 +1,11 @@
-#include "morepage.h"
+#include "app/morepage.h"
 
-#include "artwork.h"
-#include "palette.h"
-#include "picturebutton.h"
-#include "tform1.h"
+#include "ui/artwork.h"
+#include "ui/palette.h"
+#include "widgets/picturebutton.h"
 
-MorePage::MorePage(TForm1 &form)
+MorePage::MorePage()
 {
-    Q_UNUSED(form);
     setObjectName(QStringLiteral("TabSheet11"));
     QFont font(QStringLiteral("Georgia"));
     font.setPixelSize(18);
@@ -24,4 +22,7 @@ MorePage::MorePage(TForm1 &form)
     statystykibutton = make("statystykibutton", "Statystyki", "wiecej_statystyki.png", 90);
     AdvSmoothButton74 = make("AdvSmoothButton74", "Aktualizacje", "wiecej_aktualizacje.png", 370);
     AdvSmoothButton75 = make("AdvSmoothButton75", "O programie", "wiecej_oprogramie.png", 650);
+    connect(statystykibutton, &QAbstractButton::clicked, this, &MorePage::statisticsClicked);
+    connect(AdvSmoothButton74, &QAbstractButton::clicked, this, &MorePage::updatesClicked);
+    connect(AdvSmoothButton75, &QAbstractButton::clicked, this, &MorePage::aboutClicked);
 }

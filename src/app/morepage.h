@@ -3,16 +3,20 @@
 #include <QWidget>
 
 class PictureButton;
-class TForm1;
 
 // The page "Więcej": statistics, the update window and the about window.
 class MorePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MorePage(TForm1 &form);
+    MorePage();
 
     PictureButton *statystykibutton = nullptr;
     PictureButton *AdvSmoothButton74 = nullptr; // "Aktualizacje"
     PictureButton *AdvSmoothButton75 = nullptr; // "O programie"
+
+signals:
+    void statisticsClicked();
+    void updatesClicked();
+    void aboutClicked();
 };

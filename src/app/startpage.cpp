@@ -1,11 +1,11 @@
-#include "startpage.h"
+#include "app/startpage.h"
 
-#include "artwork.h"
-#include "installationinfo.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
+#include "core/installationinfo.h"
+#include "ui/artwork.h"
+#include "ui/palette.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "windows/updatewindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,9 +32,8 @@ const CategoryButtonPlace kButtons[] = {
 
 } // namespace
 
-StartPage::StartPage(TForm1 &form)
+StartPage::StartPage()
 {
-    Q_UNUSED(form);
     setObjectName(QStringLiteral("TabSheet1"));
 
     backgroundImage = new PictureBox(this);
@@ -70,18 +69,30 @@ StartPage::StartPage(TForm1 &form)
         const bool offered = place.letter == 'A';
         button->setVisible(offered);
         button->setEnabled(offered);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, letter = place.letter] { emit categoryButtonClicked(letter); });
         this->*place.button = button;
     }
 
     WebBrowser4 = new QWebEngineView(this);
     WebBrowser4->setObjectName(QStringLiteral("WebBrowser4"));
     WebBrowser4->setGeometry(0, 0, 1, 1);
+    connect(WebBrowser4, &QWebEngineView::loadFinished, this, &StartPage::updateProbeLoaded);
 }
 
-PictureButton *StartPage::categoryButton(char letter) const
+void StartPage::enableCategoriesOtherThan(char letter)
 {
     for (const CategoryButtonPlace &place : kButtons)
-        if (place.letter == letter)
-            return this->*place.button;
-    return nullptr;
+        (this->*place.button)->setEnabled(place.letter != letter);
+}
+
+void StartPage::probeForUpdate(const QUrl &page)
+{
+    WebBrowser4->setVisible(false);
+    WebBrowser4->load(page);
+}
+
+void StartPage::readProbeTitle(QObject *receiver, const std::function<void(const QString &)> &done)
+{
+    UpdateWindow::readDocumentTitle(WebBrowser4, receiver, done);
 }

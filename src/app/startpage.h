@@ -2,18 +2,20 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QUrl;
 class QWebEngineView;
 class PictureBox;
 class PictureButton;
-class TForm1;
 
 // The start page: the category buttons, and the hidden probe that looks for a newer version.
 class StartPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StartPage(TForm1 &form);
+    StartPage();
 
     PictureBox *backgroundImage = nullptr;
     PictureBox *logoImage = nullptr;
@@ -25,6 +27,16 @@ public:
     PictureButton *AdvSmoothButton28 = nullptr; // T
     QWebEngineView *WebBrowser4 = nullptr;
 
-    // The button of a category letter.
-    PictureButton *categoryButton(char letter) const;
+    // Every category button but the chosen one can be pressed.
+    void enableCategoriesOtherThan(char letter);
+
+    // Loads the update page into the hidden probe; updateProbeLoaded says when it has finished.
+    void probeForUpdate(const QUrl &page);
+    // Hands the title of the page in the probe to done (UpdateWindow::readDocumentTitle).
+    void readProbeTitle(QObject *receiver, const std::function<void(const QString &)> &done);
+
+signals:
+    void updateProbeLoaded();
+    // A category button was pressed ('A', 'B', 'C', 'D' or 'T').
+    void categoryButtonClicked(char letter);
 };

@@ -1,287 +1,524 @@
-#include "testpage.h"
+#include "exam/testpage.h"
 
-#include "artwork.h"
-#include "category.h"
-#include "changerelay.h"
-#include "circulargauge.h"
-#include "handlers.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "resultshistory.h"
-#include "tform1.h"
-#include "timescale.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "core/category.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
+#include "core/testdraw.h"
+#include "ui/changerelay.h"
+#include "ui/dialogs.h"
+#include "ui/filmplayer.h"
+#include "ui/handlers.h"
+#include "ui/pagecontext.h"
+#include "ui/palette.h"
+#include "ui/timescale.h"
+#include "ui/uikit.h"
+#include "ui/userdatasteps.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QGroupBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
-#include <QVideoWidget>
-
-#include <limits>
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int pixels)
+QString twoDigits(int value)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(georgia(pixels));
-    return label;
+    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
 }
 
 } // namespace
 
-TestPage::TestPage(TForm1 &form)
-    : m_form(form)
-    , m_state(form.state())
+TestPage::TestPage(const PageContext &context)
+    : m_state(context.state)
+    , m_filmPlayer(context.filmPlayer)
+    , m_session(context.state)
+    , m_ui(TestPageControls::build(this))
+    , m_stars(this)
+    , m_review(m_ui)
+    , m_screen(m_ui, m_session, context.state, context.filmPlayer)
+    , m_answers(m_ui)
 {
     setObjectName(QStringLiteral("TabSheet5"));
-    buildQuestionArea();
-    buildControls();
-    buildSlots();
-    buildHistoryStars();
-    buildTimers();
+    AdvSmoothButton80 = m_ui.AdvSmoothButton80;
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    m_answers.setAnswerTextsWhite();
+    m_ui.Label2->installEventFilter(this);
+    m_ui.Label4->installEventFilter(this);
     connectHandlers();
-}
-
-void TestPage::buildQuestionArea()
-{
-    ImageTest2 = new PictureBox(this);
-    ImageTest2->setObjectName(QStringLiteral("ImageTest2"));
-    ImageTest2->setGeometry(10, 10, 480, 360);
-    ImageTest2->setScaledContents(true);
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(10, 10, 480, 360);
-    Panel2->setStyleSheet(QStringLiteral("background: black;"));
-    Panel2->hide();
-    Panel2Video = new QVideoWidget(Panel2);
-    Panel2Video->setObjectName(QStringLiteral("Panel2Video"));
-    Panel2Video->setGeometry(Panel2->rect());
-
-    const QRect area(500, 10, 429, 330);
-    paneltaknietest = new QWidget(this);
-    paneltaknietest->setObjectName(QStringLiteral("paneltaknietest"));
-    paneltaknietest->setGeometry(area);
-    memopytanietaknietest = makeMemo(paneltaknietest, "memopytanietaknietest", QRect(0, 0, 429, 250));
-    Taktest =
-        makeButton(paneltaknietest, QStringLiteral("Taktest"), QStringLiteral("TAK"), QRect(40, 262, 160, 60), 20);
-    Nietest =
-        makeButton(paneltaknietest, QStringLiteral("Nietest"), QStringLiteral("NIE"), QRect(229, 262, 160, 60), 20);
-    for (PictureButton *button : {Taktest, Nietest}) {
-        button->setBadgeText(QStringLiteral("Prawidłowa"));
-        button->setBadgeColor(QColor(0, 255, 0));
-        button->setBadgeTextColor(Qt::black);
-        button->setBadgeBorderColor(Qt::black);
-        button->setBadgeRadius(8);
-        button->setBadgeVisible(false);
-        button->setEnabled(false);
-    }
-
-    panelabctest = new QWidget(this);
-    panelabctest->setObjectName(QStringLiteral("panelabctest"));
-    panelabctest->setGeometry(area);
-    panelabctest->hide();
-    memopytanieabctest = makeMemo(panelabctest, "memopytanieabctest", QRect(0, 0, 429, 120));
-    const char *memoNames[] = {"memoodpatest", "memoodpbtest", "memoodpctest"};
-    const char *buttonNames[] = {"Atest", "Btest", "Ctest"};
-    QPlainTextEdit **memos[] = {&memoodpatest, &memoodpbtest, &memoodpctest};
-    PictureButton **buttons[] = {&Atest, &Btest, &Ctest};
-    for (int i = 0; i < 3; ++i) {
-        const int y = 130 + i * 66;
-        *buttons[i] =
-            makeButton(panelabctest, QLatin1String(buttonNames[i]), QString(QChar('A' + i)), QRect(0, y, 56, 58), 20);
-        *memos[i] = makeMemo(panelabctest, memoNames[i], QRect(64, y, 365, 58));
-    }
-    setAnswerTextsWhite();
-}
-
-void TestPage::buildControls()
-{
-    AdvSmoothGauge1 = new CircularGauge(this);
-    AdvSmoothGauge1->setObjectName(QStringLiteral("AdvSmoothGauge1"));
-    AdvSmoothGauge1->setToolTip(QStringLiteral("Wyświetla czas jaki pozostał na udzielenie odpowiedzi."));
-    AdvSmoothGauge1->setGeometry(790, 345, 140, 140);
-    resetGauge(15);
-
-    labelmin = makeLabel(this, "labelmin", QStringLiteral("00"), QRect(500, 350, 40, 32), 24);
-    dwukropeklabel = makeLabel(this, "dwukropeklabel", QStringLiteral(":"), QRect(540, 350, 12, 32), 24);
-    labelsec = makeLabel(this, "labelsec", QStringLiteral("00"), QRect(552, 350, 40, 32), 24);
-    pktylabel = makeLabel(this, "pktylabel", QString(), QRect(610, 350, 120, 32), 20);
-
-    NextTestButton =
-        makeButton(this, QStringLiteral("NextTestButton"), QStringLiteral("  Dalej"), QRect(640, 400, 140, 50), 18);
-    NextTestButton->setEnabled(false);
-
-    auto *group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox3"));
-    group->setGeometry(500, 460, 429, 180);
-    group->setFont(georgia(16));
-    Label2 = makeLabel(group, "Label2", QString(), QRect(8, 4, 413, 44), 16);
-    Label2->setWordWrap(true);
-    Label4 = makeLabel(group, "Label4", QStringLiteral("Kliknij na numery pytań, aby przejrzeć odpowiedzi."),
-                       QRect(8, 50, 413, 24), 14);
-    Label4->hide();
-    Label2->installEventFilter(this);
-    Label4->installEventFilter(this);
-
-    nowytest = makeButton(group, QStringLiteral("nowytest"), QStringLiteral("Nowy Test"), QRect(8, 112, 150, 60), 18);
-    nowytest->setBadgeText(QStringLiteral("Test w toku... "));
-    nowytest->setBadgeVisible(false);
-    koniec = makeButton(group, QStringLiteral("koniec"), QStringLiteral("Przerwij"), QRect(166, 112, 120, 60), 18);
-    koniec->setEnabled(false);
-    AdvSmoothButton80 = makeButton(group, QStringLiteral("AdvSmoothButton80"), QStringLiteral("zasady egzaminu..."),
-                                   QRect(294, 112, 127, 60), 13);
-    AdvSmoothButton80->setToolTip(QStringLiteral("Pomoc"));
-
-    numertest = new QSpinBox(this);
-    numertest->setObjectName(QStringLiteral("numertest"));
-    // Any number the sheet holds; nothing clamps it.
-    numertest->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    numertest->setValue(0);
-    numertest->hide();
-}
-
-void TestPage::buildSlots()
-{
-    auto *grid = new QWidget(this);
-    grid->setObjectName(QStringLiteral("slotgrid"));
-    grid->setGeometry(10, 380, 480, 250);
-    for (int k = 1; k <= 32; ++k) {
-        const int row = (k - 1) / 8, column = (k - 1) % 8;
-        PictureButton *slot = makeButton(grid, QStringLiteral("AdvSmoothButton%1").arg(41 + k), QString::number(k),
-                                         QRect(column * 58, row * 46, 54, 42), 15);
-        slot->setBadgeColor(QColor(255, 255, 153));
-        slot->setBadgeTextColor(Qt::black);
-        slot->setBadgeBorderColor(QColor(128, 128, 128)); // clGray
-        slot->setBadgeRadius(8);
-        slot->setBadgeText(QStringLiteral(" "));
-        slot->setBadgeVisible(false);
-        slotButtons[k] = slot;
-    }
-    raportpanel = new QWidget(grid);
-    raportpanel->setObjectName(QStringLiteral("raportpanel"));
-    raportpanel->setGeometry(0, 190, 360, 56);
-    raportpanel->hide();
-    Label6 = makeLabel(raportpanel, "Label6", QStringLiteral("Raport z testu:"), QRect(0, 14, 130, 28), 15);
-    AdvSmoothButton23 = makeButton(raportpanel, QStringLiteral("AdvSmoothButton23"), QStringLiteral("Drukuj"),
-                                   QRect(136, 2, 100, 52), 14);
-    AdvSmoothButton23->setPicture(artworkPath(QStringLiteral("raport_drukuj.png")));
-    AdvSmoothButton76 = makeButton(raportpanel, QStringLiteral("AdvSmoothButton76"), QStringLiteral("Zapisz"),
-                                   QRect(244, 2, 100, 52), 14);
-    AdvSmoothButton76->setPicture(artworkPath(QStringLiteral("raport_zapisz.png")));
-}
-
-void TestPage::buildHistoryStars()
-{
-    Panel4 = new QWidget(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setToolTip(QStringLiteral("Wynik ostatnich 5 testów w danej kategorii."));
-    Panel4->setGeometry(370, 574, 106, 24);
-    const char *hints[] = {"Wynik ostatniego testu.", "Wynik przedostatniego testu.", "Wynik trzeciego testu wstecz.",
-                           "Wynik czwartego testu wstecz.", "Wynik piątego testu wstecz."};
-    PictureBox **stars[] = {&starimage1, &starimage2, &starimage3, &starimage4, &starimage5};
-    for (int k = 0; k < 5; ++k) {
-        auto *star = new PictureBox(Panel4);
-        star->setObjectName(QStringLiteral("starimage%1").arg(k + 1));
-        star->setToolTip(QString::fromUtf8(hints[k]));
-        star->setGeometry(4 + k * 20, 4, 16, 16);
-        star->setScaledContents(true);
-        *stars[k] = star;
-    }
-}
-
-void TestPage::buildTimers()
-{
-    auto make = [this](const char *name, int interval) { return makeTimer(&m_form, QLatin1String(name), interval); };
-    Timer9 = make("Timer9", 100);
-    Timer13 = make("Timer13", 20000);
-    Timer1 = make("Timer1", 1000);
-    Timer3 = make("Timer3", 1000);
-    Timer2 = make("Timer2", 100);
-    zegartimer = make("zegartimer", 1000);
 }
 
 void TestPage::connectHandlers()
 {
-    connectChangeHandler(numertest, this, &TestPage::numertestChange);
-    connectHandler(nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
-    connectHandler(koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
-    connectHandler(NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);
-    connectHandler(Taktest, &QAbstractButton::clicked, this, &TestPage::TaktestClick);
-    connectHandler(Nietest, &QAbstractButton::clicked, this, &TestPage::NietestClick);
-    connectHandler(Atest, &QAbstractButton::clicked, this, &TestPage::AtestClick);
-    connectHandler(Btest, &QAbstractButton::clicked, this, &TestPage::BtestClick);
-    connectHandler(Ctest, &QAbstractButton::clicked, this, &TestPage::CtestClick);
-    connectHandler(Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
-    connectHandler(Timer13, &QTimer::timeout, this, &TestPage::Timer13Timer);
-    connectHandler(Timer1, &QTimer::timeout, this, &TestPage::Timer1Timer);
-    connectHandler(Timer3, &QTimer::timeout, this, &TestPage::Timer3Timer);
-    connectHandler(Timer2, &QTimer::timeout, this, &TestPage::Timer2Timer);
-    connectHandler(zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
+    const TestPageControls &c = m_ui;
+    connectChangeHandler(c.numertest, this, &TestPage::numertestChange);
+    connectHandler(c.nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
+    connectHandler(c.koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
+    connectHandler(c.NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);
+    connectHandler(c.Taktest, &QAbstractButton::clicked, this, &TestPage::TaktestClick);
+    connectHandler(c.Nietest, &QAbstractButton::clicked, this, &TestPage::NietestClick);
+    connectHandler(c.Atest, &QAbstractButton::clicked, this, &TestPage::AtestClick);
+    connectHandler(c.Btest, &QAbstractButton::clicked, this, &TestPage::BtestClick);
+    connectHandler(c.Ctest, &QAbstractButton::clicked, this, &TestPage::CtestClick);
+    connectHandler(c.Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
+    connectHandler(c.Timer13, &QTimer::timeout, this, &TestPage::Timer13Timer);
+    connectHandler(c.Timer1, &QTimer::timeout, this, &TestPage::Timer1Timer);
+    connectHandler(c.Timer3, &QTimer::timeout, this, &TestPage::Timer3Timer);
+    connectHandler(c.Timer2, &QTimer::timeout, this, &TestPage::Timer2Timer);
+    connectHandler(c.zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
     for (int k = 1; k <= 32; ++k) {
         const QByteArray handler = "AdvSmoothButton" + QByteArray::number(41 + k) + "Click";
-        connectHandler(slotButtons[k], &QAbstractButton::clicked, this,
+        connectHandler(c.slotButtons[k], &QAbstractButton::clicked, this,
                        [this, handler] { QMetaObject::invokeMethod(this, handler.constData(), Qt::DirectConnection); });
     }
 }
 
 bool TestPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == Label2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease)
+    if ((watched == m_ui.Label2 || watched == m_ui.Label4) && event->type() == QEvent::MouseButtonRelease)
         Label2Click();
     return QWidget::eventFilter(watched, event);
 }
 
-void TestPage::resetGauge(int maximum)
+void TestPage::clearPointsLabel()
 {
-    // The answering time: 15 s for a basic question, 50 s for a specialist one.
-    const bool basic = maximum == 15;
-    AdvSmoothGauge1->setSections({{0, basic ? 5.0 : 10.0, Palette::lightRed()},
-                                  {basic ? 5.0 : 10.0, basic ? 10.0 : 30.0, Palette::lightYellow()},
-                                  {basic ? 10.0 : 30.0, double(maximum), Palette::lightGreen()}});
-    AdvSmoothGauge1->setMaximum(maximum);
-    AdvSmoothGauge1->setValue(maximum);
+    m_ui.pktylabel->clear();
 }
 
-void TestPage::showPlaceholder()
+void TestPage::hideRunningBadge()
 {
-    const QString placeholder = QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty2.jpg");
-    if (QFileInfo::exists(placeholder))
-        ImageTest2->load(placeholder);
+    m_ui.nowytest->setBadgeVisible(false);
 }
 
-void TestPage::setAnswerTextsWhite()
+void TestPage::stopReading()
 {
-    for (QPlainTextEdit *memo : {memoodpatest, memoodpbtest, memoodpctest})
-        setMemoBackground(memo, Palette::white());
-}
-
-void TestPage::setAnswerButtonsNeutral()
-{
-    for (PictureButton *button : {Taktest, Nietest, Atest, Btest, Ctest})
-        button->setColor(Palette::skyBlue());
+    m_ui.Timer13->stop();
 }
 
 void TestPage::gwiazdki()
 {
-    const QString file = statsFileName(m_state.kategoria);
-    if (file.isEmpty())
+    m_stars.show(m_state.kategoria);
+}
+
+void TestPage::showNoRun()
+{
+    const TestPageControls &c = m_ui;
+    c.Timer3->stop();
+    m_answers.enable(false);
+    c.AdvSmoothGauge1->show();
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    c.Label2->clear();
+}
+
+// Draw
+
+void TestPage::nowytestClick()
+{
+    const TestPageControls &c = m_ui;
+    c.raportpanel->hide();
+    c.labelmin->show();
+    c.dwukropeklabel->show();
+    c.labelsec->show();
+    c.Label4->hide();
+    for (int k = 1; k <= 32; ++k)
+        c.slotButtons[k]->setEnabled(true);
+
+    if (!m_session.running()) {
+        drawTest();
         return;
-    const QString wyniki = readini(file, QStringLiteral("stats"), QStringLiteral("wyniki"), historyReaderDefault());
-    PictureBox *stars[] = {starimage1, starimage2, starimage3, starimage4, starimage5};
-    for (int k = 0; k < 5 && k < wyniki.size(); ++k) {
-        const QString picture = starPictureFor(wyniki.at(k));
-        // A star without a result of its own keeps what it showed before.
-        if (!picture.isEmpty())
-            stars[k]->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/") + picture);
+    }
+    if (!askYesNo(this, QStringLiteral("Przerwać test i wylosować inny?")))
+        return;
+    koniecClick();
+    m_session.reset();
+    cleancaptions();
+    nowytestClick();
+    // The new test starts exactly like one drawn with nothing running.
+    showNoRun();
+    c.koniec->setEnabled(true);
+    m_answers.setAnswerTextsWhite();
+    m_screen.showPlaceholder();
+}
+
+void TestPage::drawTest()
+{
+    const TestPageControls &c = m_ui;
+    c.Timer13->setInterval(scaledInterval(ExamSession::kReadingMilliseconds));
+    c.koniec->setEnabled(true);
+    m_answers.enable(false);
+    cleancaptions();
+    c.Label2->clear();
+    m_state.wspolnych = kBasicQuestionCount;
+    m_filmPlayer.close();
+    c.nowytest->setBadgeVisible(true);
+    c.Timer1->stop();
+    c.Timer2->stop();
+    c.Timer3->stop();
+    m_session.begin();
+    m_screen.showPlaceholder();
+    c.AdvSmoothGauge1->show();
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    for (int k = 1; k <= 32; ++k)
+        c.slotButtons[k]->setColor(Palette::skyBlue());
+
+    const auto numbers = drawTestNumbers(m_state.random, m_state.kategoria);
+    const TestSheet &sheet = m_session.sheet();
+    try {
+        m_session.fillBasicSlots(numbers, [] { return loadBankFile(QDir::currentPath(), basicBankFileName()); });
+    } catch (const KwerdalError &) {
+        if (m_session.filledSlots() >= 1)
+            c.pktylabel->setText(sheet.pktza[1] + QStringLiteral(" pkt"));
+        throw;
+    }
+    c.pktylabel->setText(sheet.pktza[1] + QStringLiteral(" pkt"));
+
+    c.zegartimer->start();
+    m_session.startClock();
+    c.labelmin->setText(twoDigits(m_state.min));
+    c.labelsec->setText(twoDigits(m_state.sec));
+
+    if (categoryInfo(m_state.kategoria))
+        m_session.fillSpecialistSlots(
+            numbers, [this] { return loadBankFile(QDir::currentPath(), specialistFileName(m_state.kategoria)); },
+            m_state.wspolnych);
+
+    m_session.enterFirstSlot();
+    m_answers.setAnswerTextsWhite();
+    m_answers.setNeutral();
+    c.slotButtons[1]->setColor(Palette::lightYellow());
+    m_answers.resetGauge(ExamSession::kBasicAnswerSeconds);
+    c.NextTestButton->show();
+    c.koniec->show();
+    // The first question starts also when the number on screen is already that number.
+    if (c.numertest->value() == sheet.pnr[1])
+        numertestChange();
+    else
+        setHandedOver(c.numertest, sheet.pnr[1]);
+    c.Taktest->setBadgeVisible(false);
+    c.Nietest->setBadgeVisible(false);
+}
+
+void TestPage::numertestChange()
+{
+    m_ui.Timer9->start();
+    if (m_session.running())
+        m_screen.showPlaceholder();
+    else
+        m_ui.ImageTest2->clearPicture();
+    m_ui.Panel2->update();
+}
+
+// Run: each question's reading, media, answering and scoring phases, and the overall clock.
+
+int TestPage::beginQuestionStep(QTimer *timer)
+{
+    // Stopped first: a question that cannot be read is reported once, not at every tick.
+    timer->stop();
+    m_state.wspolnych = kBasicQuestionCount;
+    m_filmPlayer.close();
+    if (m_session.running())
+        m_answers.setNeutral();
+    return m_ui.numertest->value();
+}
+
+void TestPage::keepRunningWithoutQuestion()
+{
+    if (m_session.running() && !m_ui.Timer1->isActive()) {
+        m_session.markShownQuestionUnreadable();
+        m_ui.Timer1->start();
     }
 }
+
+void TestPage::Timer9Timer()
+{
+    const int n = beginQuestionStep(m_ui.Timer9);
+    if (n == 0)
+        return;
+    try {
+        if (isBasicQuestion(n, m_state.wspolnych)) {
+            m_screen.showBasicText(n);
+            m_ui.Timer13->start();
+        } else {
+            m_screen.showSpecialist(n);
+        }
+    } catch (const KwerdalError &) {
+        keepRunningWithoutQuestion();
+        throw;
+    }
+}
+
+void TestPage::Timer13Timer()
+{
+    const int n = beginQuestionStep(m_ui.Timer13);
+    if (n == 0)
+        return;
+    if (!isBasicQuestion(n, m_state.wspolnych)) {
+        m_screen.showSpecialist(n);
+        return;
+    }
+    try {
+        m_screen.showBasicMedia(n);
+    } catch (const KwerdalError &) {
+        keepRunningWithoutQuestion();
+        throw;
+    }
+}
+
+void TestPage::Timer1Timer()
+{
+    const TestPageControls &c = m_ui;
+    if (m_filmPlayer.isPlaying()) {
+        c.Timer3->stop();
+        return;
+    }
+    m_session.beginAnswering();
+    m_answers.resetGauge(m_session.answeringSeconds());
+    m_answers.enable(true);
+    c.Timer3->start();
+    c.Timer1->stop();
+}
+
+void TestPage::Timer3Timer()
+{
+    if (!m_session.running())
+        return;
+    const bool out = m_session.elapseAnswering(1000);
+    if (!out) {
+        m_answers.showSecondsLeft(m_session.answerSecondsLeft());
+        return;
+    }
+    m_ui.Timer2->start();
+    m_answers.showGaugeFull();
+    m_ui.Timer3->stop();
+}
+
+void TestPage::recordAnswer(PictureButton *chosen, const QString &letter)
+{
+    m_answers.choose(chosen);
+    m_session.answer(letter);
+}
+
+void TestPage::TaktestClick()
+{
+    recordAnswer(m_ui.Taktest, QStringLiteral("T"));
+}
+
+void TestPage::NietestClick()
+{
+    recordAnswer(m_ui.Nietest, QStringLiteral("N"));
+}
+
+void TestPage::AtestClick()
+{
+    recordAnswer(m_ui.Atest, QStringLiteral("A"));
+}
+
+void TestPage::BtestClick()
+{
+    recordAnswer(m_ui.Btest, QStringLiteral("B"));
+}
+
+void TestPage::CtestClick()
+{
+    recordAnswer(m_ui.Ctest, QStringLiteral("C"));
+}
+
+void TestPage::NextTestButtonClick()
+{
+    const TestPageControls &c = m_ui;
+    m_session.skipAnswering();
+    m_answers.showGaugeFull();
+    c.Timer2->setInterval(scaledInterval(100));
+    c.Timer3->stop();
+    c.Timer2->start();
+    m_answers.enable(false);
+}
+
+void TestPage::Timer2Timer()
+{
+    // Stopped first, and the slot moves on whatever the bank says: a question is never scored
+    // twice, and a bank fault is reported once.
+    const TestPageControls &c = m_ui;
+    c.Timer2->stop();
+    if (!m_session.running())
+        return;
+    const int k = m_session.slot();
+    std::optional<KwerdalError> failure;
+    if (k >= 1 && k <= 31) {
+        setHandedOver(c.numertest, m_session.nextNumber());
+        c.slotButtons[k + 1]->setColor(Palette::lightYellow());
+        c.pktylabel->setText(m_session.sheet().pktza[k + 1] + QStringLiteral(" pkt"));
+        failure = m_session.closeSlot(readRecord).failure;
+    } else if (k == 32) {
+        c.slotButtons[32]->setColor(Palette::lightYellow());
+        failure = m_session.closeSlot(readRecord).failure;
+        for (QPlainTextEdit *memo : {c.memopytanieabctest, c.memoodpatest, c.memoodpbtest, c.memoodpctest})
+            memo->clear();
+        m_answers.setNeutral();
+        c.NextTestButton->setEnabled(false);
+        c.koniec->setEnabled(false);
+        koniecClick();
+    }
+    m_answers.enable(false);
+    if (failure)
+        throw *failure;
+}
+
+void TestPage::zegartimerTimer()
+{
+    const TestPageControls &c = m_ui;
+    const int minutesBefore = m_state.min;
+    const bool out = m_session.elapse(1000);
+    if (m_state.min != minutesBefore)
+        c.labelmin->setText(twoDigits(m_state.min));
+    c.labelsec->setText(twoDigits(m_state.sec));
+    if (out) {
+        c.zegartimer->stop();
+        koniecClick();
+        c.labelmin->setText(QStringLiteral("00"));
+        c.labelsec->setText(QStringLiteral("00"));
+    }
+}
+
+// End: scoring, the verdict, the counters and the results history, however the test ends.
+
+void TestPage::koniecClick()
+{
+    // One end per test: a test the clock has ended while a question to abandon it was open is
+    // not counted a second time when the learner then answers Yes.
+    if (!m_session.running())
+        return;
+    const TestPageControls &c = m_ui;
+    c.Panel2->hide();
+    c.ImageTest2->show();
+    c.NextTestButton->setEnabled(false);
+    c.AdvSmoothGauge1->hide();
+    for (QTimer *timer : {c.Timer1, c.Timer2, c.Timer3, c.Timer9, c.zegartimer})
+        timer->stop();
+    c.nowytest->setBadgeVisible(false);
+    m_session.end();
+    c.pktylabel->clear();
+    c.AdvSmoothGauge1->setMaximum(ExamSession::kBasicAnswerSeconds);
+    c.AdvSmoothGauge1->setValue(ExamSession::kBasicAnswerSeconds);
+    c.raportpanel->show();
+    m_review.showSlotsRight(m_session);
+    m_filmPlayer.close();
+    c.Panel2->update();
+    setHandedOver(c.numertest, 0);
+    for (QPlainTextEdit *memo :
+         {c.memopytanietaknietest, c.memopytanieabctest, c.memoodpatest, c.memoodpbtest, c.memoodpctest})
+        memo->clear();
+    m_answers.setNeutral();
+    c.NextTestButton->setEnabled(false);
+    c.koniec->setEnabled(false);
+
+    m_review.showVerdict(m_session);
+    // A counter or history that cannot be kept must not cost the learner the rest of the end:
+    // the verdict, the stars, the slot reset and the review hint all still come.
+    UserDataSteps steps;
+    m_stars.record(steps, m_state.kategoria, m_session.passed());
+
+    c.labelsec->hide();
+    c.dwukropeklabel->hide();
+    c.labelmin->hide();
+    c.Label4->show();
+    steps.reportFailure();
+}
+
+void TestPage::klin()
+{
+    const TestPageControls &c = m_ui;
+    m_session.reset();
+    cleancaptions();
+    showNoRun();
+    m_review.resetSlots();
+    const QString placeholder = QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg");
+    if (QFileInfo::exists(placeholder))
+        c.ImageTest2->load(placeholder);
+}
+
+// Review: looking back at the questions of an ended test.
+
+void TestPage::check(int i)
+{
+    if (m_session.running()) {
+        tellInformation(this, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
+        return;
+    }
+    const TestPageControls &c = m_ui;
+    // The picture or film of a yes/no question follows almost at once.
+    c.Timer13->setInterval(scaledInterval(100));
+    if (c.numertest->value() == i)
+        numertestChange();
+    else
+        setHandedOver(c.numertest, i);
+    cleancaptions();
+    c.Taktest->setEnabled(true);
+    c.Nietest->setEnabled(true);
+    c.ImageTest2->hide();
+    c.ImageTest2->clearPicture();
+}
+
+void TestPage::cleancaptions()
+{
+    m_review.clearSlotBadges();
+}
+
+void TestPage::kolorprzycisku(const QString &prawidlowaodp)
+{
+    m_review.highlightAnswer(prawidlowaodp);
+}
+
+void TestPage::Label2Click()
+{
+}
+
+void TestPage::reviewSlot(int k)
+{
+    const TestSheet &sheet = m_session.sheet();
+    const bool wasRunning = m_session.running();
+    check(sheet.pnr[k]);
+    if (wasRunning || sheet.pnr[1] <= 0)
+        return;
+    m_review.mark(sheet, k);
+}
+
+// clang-format off
+void TestPage::AdvSmoothButton42Click() { reviewSlot(1); }
+void TestPage::AdvSmoothButton43Click() { reviewSlot(2); }
+void TestPage::AdvSmoothButton44Click() { reviewSlot(3); }
+void TestPage::AdvSmoothButton45Click() { reviewSlot(4); }
+void TestPage::AdvSmoothButton46Click() { reviewSlot(5); }
+void TestPage::AdvSmoothButton47Click() { reviewSlot(6); }
+void TestPage::AdvSmoothButton48Click() { reviewSlot(7); }
+void TestPage::AdvSmoothButton49Click() { reviewSlot(8); }
+void TestPage::AdvSmoothButton50Click() { reviewSlot(9); }
+void TestPage::AdvSmoothButton51Click() { reviewSlot(10); }
+void TestPage::AdvSmoothButton52Click() { reviewSlot(11); }
+void TestPage::AdvSmoothButton53Click() { reviewSlot(12); }
+void TestPage::AdvSmoothButton54Click() { reviewSlot(13); }
+void TestPage::AdvSmoothButton55Click() { reviewSlot(14); }
+void TestPage::AdvSmoothButton56Click() { reviewSlot(15); }
+void TestPage::AdvSmoothButton57Click() { reviewSlot(16); }
+void TestPage::AdvSmoothButton58Click() { reviewSlot(17); }
+void TestPage::AdvSmoothButton59Click() { reviewSlot(18); }
+void TestPage::AdvSmoothButton60Click() { reviewSlot(19); }
+void TestPage::AdvSmoothButton61Click() { reviewSlot(20); }
+void TestPage::AdvSmoothButton62Click() { reviewSlot(21); }
+void TestPage::AdvSmoothButton63Click() { reviewSlot(22); }
+void TestPage::AdvSmoothButton64Click() { reviewSlot(23); }
+void TestPage::AdvSmoothButton65Click() { reviewSlot(24); }
+void TestPage::AdvSmoothButton66Click() { reviewSlot(25); }
+void TestPage::AdvSmoothButton67Click() { reviewSlot(26); }
+void TestPage::AdvSmoothButton68Click() { reviewSlot(27); }
+void TestPage::AdvSmoothButton69Click() { reviewSlot(28); }
+void TestPage::AdvSmoothButton70Click() { reviewSlot(29); }
+void TestPage::AdvSmoothButton71Click() { reviewSlot(30); }
+void TestPage::AdvSmoothButton72Click() { reviewSlot(31); }
+void TestPage::AdvSmoothButton73Click() { reviewSlot(32); }
+// clang-format on

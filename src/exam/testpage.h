@@ -1,80 +1,36 @@
 #pragma once
 
+#include "core/examsession.h"
+#include "exam/answercontrols.h"
+#include "exam/answerreview.h"
+#include "exam/historystars.h"
+#include "exam/questionscreen.h"
+#include "exam/testpagecontrols.h"
+
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
-class QPlainTextEdit;
-class QSpinBox;
 class QTimer;
-class QVideoWidget;
-class CircularGauge;
-class PictureBox;
+class FilmPlayer;
 class PictureButton;
-class TForm1;
+struct PageContext;
 struct RunState;
 
-// The test page: drawing, running, ending and reviewing an exam simulation.
+// The test page: drawing, running, ending and reviewing an exam simulation. The rules of the run
+// are the session's; the page shows them and keeps the timers that let the time pass.
 class TestPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TestPage(TForm1 &form);
+    explicit TestPage(const PageContext &context);
 
-    QSpinBox *numertest = nullptr;
+    // The only control others reach; every other control is the page's own (TestPageControls::of
+    // finds them by name). The main window wires "zasady egzaminu..." to the exam rules window.
+    PictureButton *AdvSmoothButton80 = nullptr;
 
-    QWidget *paneltaknietest = nullptr;
-    QPlainTextEdit *memopytanietaknietest = nullptr;
-    PictureButton *Taktest = nullptr;
-    PictureButton *Nietest = nullptr;
-
-    QWidget *panelabctest = nullptr;
-    QPlainTextEdit *memopytanieabctest = nullptr;
-    QPlainTextEdit *memoodpatest = nullptr;
-    QPlainTextEdit *memoodpbtest = nullptr;
-    QPlainTextEdit *memoodpctest = nullptr;
-    PictureButton *Atest = nullptr;
-    PictureButton *Btest = nullptr;
-    PictureButton *Ctest = nullptr;
-
-    PictureBox *ImageTest2 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QVideoWidget *Panel2Video = nullptr; // where the player draws while Panel2 is its display
-
-    CircularGauge *AdvSmoothGauge1 = nullptr;
-    PictureButton *nowytest = nullptr;          // "Nowy Test"
-    PictureButton *koniec = nullptr;            // "Przerwij"
-    PictureButton *NextTestButton = nullptr;    // "  Dalej"
-    PictureButton *AdvSmoothButton80 = nullptr; // "zasady egzaminu..."
-    QLabel *pktylabel = nullptr;
-    QLabel *labelmin = nullptr;
-    QLabel *dwukropeklabel = nullptr;
-    QLabel *labelsec = nullptr;
-    QLabel *Label2 = nullptr; // the result line
-    QLabel *Label4 = nullptr; // the review hint
-
-    // Slot k is slotButtons[k], the button AdvSmoothButton(41 + k).
-    std::array<PictureButton *, 33> slotButtons{};
-
-    QWidget *raportpanel = nullptr;
-    QLabel *Label6 = nullptr;
-    PictureButton *AdvSmoothButton23 = nullptr; // "Drukuj"
-    PictureButton *AdvSmoothButton76 = nullptr; // "Zapisz"
-
-    QWidget *Panel4 = nullptr;
-    PictureBox *starimage1 = nullptr;
-    PictureBox *starimage2 = nullptr;
-    PictureBox *starimage3 = nullptr;
-    PictureBox *starimage4 = nullptr;
-    PictureBox *starimage5 = nullptr;
-
-    QTimer *Timer9 = nullptr;
-    QTimer *Timer13 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer3 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QTimer *zegartimer = nullptr;
+    // What the main window does to the page when the learner leaves it or changes category.
+    void clearPointsLabel();
+    void hideRunningBadge();
+    void stopReading();
 
 public slots:
     // Draw
@@ -147,29 +103,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildQuestionArea();
-    void buildControls();
-    void buildSlots();
-    void buildHistoryStars();
-    void buildTimers();
     void connectHandlers();
 
     void drawTest();
-    void resetGauge(int maximum);
-    void showPlaceholder();
-    void setAnswerTextsWhite();
-    void setAnswerButtonsNeutral();
-    // What every step of the question display does first.
-    void beginQuestionStep(QTimer *timer);
-    void showSpecialistQuestion(int number);
-    void showMediaThenWait(const QString &mediaField);
+    // The controls of a run at rest: no answering time, no answer buttons, no result line.
+    void showNoRun();
+    // What every step of the question display does first; returns the number on screen.
+    int beginQuestionStep(QTimer *timer);
+    // The question could not be shown; its answering time still runs, so the test goes on.
+    void keepRunningWithoutQuestion();
     void recordAnswer(PictureButton *chosen, const QString &letter);
-    // The points of slot k's question when it was answered right, read from the file on screen.
-    int pointsEarned(int k);
     void reviewSlot(int k);
 
-    TForm1 &m_form;
     RunState &m_state;
-    // The slot whose question could not be read: its failure was reported once already.
-    int m_unreadableSlot = 0;
+    FilmPlayer &m_filmPlayer;
+    ExamSession m_session;
+    TestPageControls m_ui;
+    HistoryStars m_stars;
+    AnswerReview m_review;
+    QuestionScreen m_screen;
+    AnswerControls m_answers;
 };

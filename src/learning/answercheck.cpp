@@ -1,86 +1,70 @@
-// Answering a learning question and having the answer checked.
+#include "learning/answercheck.h"
 
-#include "category.h"
-#include "convert.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "tmsgform.h"
-#include "uikit.h"
-#include "userdata.h"
-#include "userdatasteps.h"
+#include "core/category.h"
+#include "core/runstate.h"
+#include "core/userdata.h"
+#include "learning/learningcontrols.h"
+#include "learning/repeatlistbox.h"
+#include "learning/repeatmode.h"
+#include "ui/dialogs.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "ui/userdatasteps.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "windows/answerfeedbackwindow.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
 
-namespace {
-
-void showFeedback(bool correct)
+AnswerCheck::AnswerCheck(QWidget *page, LearningControls &ui, RunState &state, RepeatListBox &list, RepeatMode &mode)
+    : m_page(page)
+    , m_ui(ui)
+    , m_state(state)
+    , m_list(list)
+    , m_mode(mode)
 {
-    if (!msgform)
-        return;
-    msgform->imagetak->setVisible(correct);
-    msgform->imagenie->setVisible(!correct);
-    msgform->show();
-    msgform->activateWindow();
 }
 
-} // namespace
-
-void LearningPage::chooseAnswer(PictureButton *chosen, const QString &letter)
+void AnswerCheck::setFeedbackWindow(AnswerFeedbackWindow *window)
 {
-    const bool basic = chosen == AdvSmoothButton32 || chosen == AdvSmoothButton33;
+    m_feedback = window;
+}
+
+void AnswerCheck::showFeedback(bool correct)
+{
+    if (!m_feedback)
+        return;
+    m_feedback->imagetak->setVisible(correct);
+    m_feedback->imagenie->setVisible(!correct);
+    m_feedback->show();
+    m_feedback->activateWindow();
+}
+
+void AnswerCheck::choose(PictureButton *chosen, const QString &letter)
+{
+    const bool basic = chosen == m_ui.AdvSmoothButton32 || chosen == m_ui.AdvSmoothButton33;
     const QList<PictureButton *> group =
-        basic ? QList<PictureButton *>{AdvSmoothButton32, AdvSmoothButton33}
-              : QList<PictureButton *>{AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36};
+        basic ? QList<PictureButton *>{m_ui.AdvSmoothButton32, m_ui.AdvSmoothButton33}
+              : QList<PictureButton *>{m_ui.AdvSmoothButton34, m_ui.AdvSmoothButton35, m_ui.AdvSmoothButton36};
     for (PictureButton *button : group)
         button->setColor(button == chosen ? Palette::lightYellow() : Palette::skyBlue());
     m_state.wybranaodp = letter;
-    if (autoCheckBox->isChecked())
-        sprawdzbuttonClick();
+    if (m_ui.autoCheckBox->isChecked())
+        check();
 }
 
-void LearningPage::AdvSmoothButton32Click()
-{
-    chooseAnswer(AdvSmoothButton32, QStringLiteral("T"));
-}
-
-void LearningPage::AdvSmoothButton33Click()
-{
-    chooseAnswer(AdvSmoothButton33, QStringLiteral("N"));
-}
-
-void LearningPage::AdvSmoothButton34Click()
-{
-    chooseAnswer(AdvSmoothButton34, QStringLiteral("A"));
-}
-
-void LearningPage::AdvSmoothButton35Click()
-{
-    chooseAnswer(AdvSmoothButton35, QStringLiteral("B"));
-}
-
-void LearningPage::AdvSmoothButton36Click()
-{
-    chooseAnswer(AdvSmoothButton36, QStringLiteral("C"));
-}
-
-void LearningPage::kolorprzyciskutest()
+void AnswerCheck::markRightAnswer()
 {
     if (m_state.powtorkatrwa)
         return;
     const QString &answer = m_state.prawodp;
-    QPlainTextEdit *texts[] = {memoodpa, memoodpb, memoodpc};
+    QPlainTextEdit *texts[] = {m_ui.memoodpa, m_ui.memoodpb, m_ui.memoodpc};
     if (answer == QLatin1String("T") || answer == QLatin1String("N") || answer.isEmpty()) {
-        AdvSmoothButton32->setBadgeVisible(answer == QLatin1String("T"));
-        AdvSmoothButton33->setBadgeVisible(answer == QLatin1String("N"));
+        m_ui.AdvSmoothButton32->setBadgeVisible(answer == QLatin1String("T"));
+        m_ui.AdvSmoothButton33->setBadgeVisible(answer == QLatin1String("N"));
         for (QPlainTextEdit *text : texts)
             setMemoBackground(text, Palette::white());
         return;
@@ -89,35 +73,35 @@ void LearningPage::kolorprzyciskutest()
         const int correct = answer.at(0).unicode() - 'A';
         for (int i = 0; i < 3; ++i)
             setMemoBackground(texts[i], i == correct ? Palette::lightGreen() : Palette::white());
-        AdvSmoothButton32->setBadgeVisible(false);
-        AdvSmoothButton33->setBadgeVisible(false);
+        m_ui.AdvSmoothButton32->setBadgeVisible(false);
+        m_ui.AdvSmoothButton33->setBadgeVisible(false);
     }
 }
 
-void LearningPage::sprawdzbuttonClick()
+void AnswerCheck::check()
 {
     UserDataSteps steps;
-    checkAnswer(steps);
+    check(steps);
     steps.reportFailure();
 }
 
-void LearningPage::checkAnswer(UserDataSteps &steps)
+void AnswerCheck::check(UserDataSteps &steps)
 {
-    kolorprzyciskutest();
+    markRightAnswer();
     const QString statsFile = statsFileName(m_state.kategoria);
     if (m_state.wybranaodp != m_state.prawodp) {
         steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("niepoprawne")); });
         if (m_state.powtorkatrwa)
             showFeedback(false);
         if (m_state.canadd && m_state.SliderState == 1 && !m_state.powtorkatrwa) {
-            dopowtorkilistbox1->addItem(QString::number(numer->value()));
+            m_list.add(m_ui.numer->value());
             m_state.canadd = false;
-            steps.run([&] { keepRepeatList(); });
+            steps.run([&] { m_list.keep(); });
         }
-        if (m_state.powtorkatrwa && dopowtorkilistbox1->count() == 0) {
-            tellOk(this,
+        if (m_state.powtorkatrwa && m_list.count() == 0) {
+            tellOk(m_page,
                    QStringLiteral("Przerobiono wszystkie pytania powtórkowe. Tryb powtórkowy zostanie wyłączony."));
-            repeatModeOff();
+            m_mode.off();
         }
         return;
     }
@@ -125,20 +109,19 @@ void LearningPage::checkAnswer(UserDataSteps &steps)
     steps.run([&] { incrementCounter(statsFile, QStringLiteral("nauka"), QStringLiteral("poprawne")); });
     if (m_state.powtorkatrwa)
         showFeedback(true);
-    const int row = selectedEntryRow();
-    if (row < 0 || StrToInt(dopowtorkilistbox1->item(row)->text()) != m_state.pytanie)
+    const int row = m_list.selectedRow();
+    if (row < 0 || m_list.numberAt(row) != m_state.pytanie)
         return;
-    steps.run([&] { deleteEntry(row); });
+    steps.run([&] { m_list.remove(row); });
     m_state.canadd = false;
     if (!m_state.powtorkatrwa)
         return;
-    if (dopowtorkilistbox1->count() > 0) {
-        QListWidgetItem *top = dopowtorkilistbox1->itemAt(0, 0);
-        dopowtorkilistbox1->setCurrentItem(top ? top : dopowtorkilistbox1->item(0));
-        Timer7->start();
+    if (m_list.count() > 0) {
+        m_list.selectTop();
+        m_ui.Timer7->start();
         return;
     }
-    tellOk(this, QStringLiteral("Gratulacje!!!\rPrzerobiono wszystkie pytania powtórkowe.\rFunkcja powtórkowa zostanie "
-                                "wyłączona."));
-    repeatModeOff();
+    tellOk(m_page, QStringLiteral("Gratulacje!!!\rPrzerobiono wszystkie pytania powtórkowe.\rFunkcja powtórkowa "
+                                  "zostanie wyłączona."));
+    m_mode.off();
 }

@@ -1,93 +1,54 @@
 #pragma once
 
+#include "ui/pagecontext.h"
+
 #include <QStringList>
 #include <QWidget>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QAction;
-class QPlainTextEdit;
-class QSpinBox;
-class QTimer;
-class QVideoWidget;
-class CaptionLabel;
-class PictureBox;
-class PictureButton;
-class SmoothProgressBar;
-class TwoStateSwitch;
-class TForm1;
-struct RunState;
-class UserDataSteps;
+#include <memory>
+
+class AnswerCheck;
+class AnswerFeedbackWindow;
+class LearningControls;
+class QuestionBrowser;
+class QuestionMedia;
+class RepeatListBox;
+class RepeatMode;
 
 // The learning page: the question on screen with its picture or film, its answers, the
 // navigation by number, and the repeat list.
+//
+// Its controls are its own: the main window wires none of them and talks to the page through the
+// methods below. The handler slots keep the names the program's behaviour is described by; each hands
+// over to the part of the page that holds its rules.
 class LearningPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LearningPage(TForm1 &form);
+    explicit LearningPage(const PageContext &context);
+    ~LearningPage() override;
 
-    // Media area
-    PictureBox *ImageTest = nullptr;
-    QWidget *Panel1 = nullptr;
-    QVideoWidget *Panel1Video = nullptr; // where the player draws while Panel1 is its display
-    PictureButton *rewind = nullptr;
-    PictureButton *replay = nullptr;
-
-    // Basic question
-    QWidget *paneltaknie = nullptr;
-    QPlainTextEdit *Memo2 = nullptr;
-    PictureButton *AdvSmoothButton32 = nullptr; // "TAK"
-    PictureButton *AdvSmoothButton33 = nullptr; // "NIE"
-
-    // Question of the category, with three answers
-    QWidget *panelabc = nullptr;
-    QPlainTextEdit *Memo3 = nullptr;
-    QPlainTextEdit *memoodpa = nullptr;
-    QPlainTextEdit *memoodpb = nullptr;
-    QPlainTextEdit *memoodpc = nullptr;
-    PictureButton *AdvSmoothButton34 = nullptr; // "A"
-    PictureButton *AdvSmoothButton35 = nullptr; // "B"
-    PictureButton *AdvSmoothButton36 = nullptr; // "C"
-
-    // Navigation
-    QGroupBox *GroupBox1 = nullptr;
-    PictureButton *AdvSmoothButton29 = nullptr; // previous
-    PictureButton *AdvSmoothButton30 = nullptr; // next
-    QLineEdit *numeredit = nullptr;
-    QLabel *Label5 = nullptr;
-    PictureButton *sprawdzbutton = nullptr;
-    QCheckBox *autoCheckBox = nullptr;
-    QSpinBox *numer = nullptr;
-    SmoothProgressBar *AdvSmoothProgressBar1 = nullptr;
-    PictureButton *AdvSmoothButton78 = nullptr; // jumps to the first question of the category
-    QLabel *odplabel = nullptr;
-    QLabel *Label1 = nullptr;        // the category, "kategoria A"
-    QPlainTextEdit *Memo1 = nullptr; // the resize log; never shown
-
-    // Repeat list
-    QGroupBox *GroupBox2 = nullptr;
-    QListWidget *dopowtorkilistbox1 = nullptr;
-    TwoStateSwitch *AdvSmoothSlider1 = nullptr;
-    PictureButton *AdvSmoothButton77 = nullptr; // " Powtórka"
-    QMenu *PopupMenu1 = nullptr;
-    QAction *usun = nullptr;
-    QAction *N1 = nullptr;
-    QAction *Informacjaooknie1 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *WczWyczpowtrk1 = nullptr;
-
-    QTimer *Timer5 = nullptr;
-    QTimer *Timer7 = nullptr;
-    QTimer *Timer8 = nullptr;
+    // The window that shows a tick or a cross in repeat mode; it is made after the page.
+    void setFeedbackWindow(AnswerFeedbackWindow *window);
 
     // The repeat list as it stands in the list box.
     QStringList repeatEntries() const;
     void setRepeatEntries(const QStringList &entries);
+    // The category's list from its file in the user data folder, when it has one; an error of the
+    // reading leaves the list empty.
+    void loadRepeatList(const QString &kategoria);
+    // Writes the list to the category's file, as savebox does.
+    void saveRepeatList();
+
+    // A category was chosen: the question's texts and markings are emptied and the category named.
+    void resetForCategory(const QString &kategoria);
+    // Puts the number in the number field and shows its question; an error of the display ends the
+    // caller's handler.
+    void showQuestion(int number);
+    // Back from another page: the learning film, when one is on screen, is opened afresh.
+    void resumeFilm();
+    // A line of the main window's layout log, kept on the page and never shown.
+    void appendLayoutLog(const QString &line);
 
 public slots:
     // Question browser
@@ -130,20 +91,11 @@ protected:
 
 private:
     void connectHandlers();
-    void chooseAnswer(PictureButton *chosen, const QString &letter);
-    void checkAnswer(UserDataSteps &steps);
-    void showMedia(const QString &mediaField);
-    void setQuestionNumber(int number);
-    // Writes the list as savebox does, at once, so no change is lost if the program dies.
-    void keepRepeatList();
-    int selectedEntryRow() const;
-    void deleteEntry(int row);
 
-    void buildMediaArea();
-    void buildAnswerPanels();
-    void buildNavigation();
-    void buildRepeatList();
-
-    TForm1 &m_form;
-    RunState &m_state;
+    std::unique_ptr<LearningControls> m_ui;
+    std::unique_ptr<QuestionMedia> m_media;
+    std::unique_ptr<QuestionBrowser> m_browser;
+    std::unique_ptr<RepeatListBox> m_repeatList;
+    std::unique_ptr<RepeatMode> m_repeatMode;
+    std::unique_ptr<AnswerCheck> m_answerCheck;
 };

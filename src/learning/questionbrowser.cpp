@@ -1,28 +1,25 @@
-// The learning page's question browser: one display routine, and the ways to move through
-// the bank.
+#include "learning/questionbrowser.h"
 
-#include "category.h"
-#include "changerelay.h"
-#include "convert.h"
-#include "filmplayer.h"
-#include "learningpage.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "questionbank.h"
-#include "smoothprogressbar.h"
-#include "tform1.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "core/category.h"
+#include "core/convert.h"
+#include "core/questionbank.h"
+#include "core/runstate.h"
+#include "core/userdata.h"
+#include "learning/learningcontrols.h"
+#include "learning/questionmedia.h"
+#include "ui/changerelay.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
 
 #include <QDir>
-#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
-#include <QVideoWidget>
 
 namespace {
 
@@ -52,52 +49,64 @@ constexpr int kLastBrowsable = 1463;
 
 } // namespace
 
-void LearningPage::numerChange()
+QuestionBrowser::QuestionBrowser(LearningControls &ui, RunState &state, QuestionMedia &media)
+    : m_ui(ui)
+    , m_state(state)
+    , m_media(media)
+{
+}
+
+void QuestionBrowser::resetAnswers()
 {
     m_state.wybranaodp.clear();
-    for (QPlainTextEdit *memo : {memoodpa, memoodpb, memoodpc})
+    for (QPlainTextEdit *memo : {m_ui.memoodpa, m_ui.memoodpb, m_ui.memoodpc})
         setMemoBackground(memo, Palette::white());
-    AdvSmoothButton32->setBadgeVisible(false);
-    AdvSmoothButton33->setBadgeVisible(false);
-    for (PictureButton *button :
-         {AdvSmoothButton32, AdvSmoothButton33, AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36}) {
+    m_ui.AdvSmoothButton32->setBadgeVisible(false);
+    m_ui.AdvSmoothButton33->setBadgeVisible(false);
+    for (PictureButton *button : {m_ui.AdvSmoothButton32, m_ui.AdvSmoothButton33, m_ui.AdvSmoothButton34,
+                                  m_ui.AdvSmoothButton35, m_ui.AdvSmoothButton36}) {
         button->setColor(Palette::skyBlue());
         button->setEnabled(true);
     }
-    sprawdzbutton->setEnabled(true);
-    odplabel->clear();
+    m_ui.sprawdzbutton->setEnabled(true);
+    m_ui.odplabel->clear();
     m_state.canadd = true;
+}
 
-    m_form.filmPlayer->close();
+void QuestionBrowser::showChosen()
+{
+    resetAnswers();
+    m_media.close();
     m_state.wspolnych = kBasicQuestionCount;
     const QString statsFile = statsFileName(m_state.kategoria);
     if (!m_state.powtorkatrwa && !statsFile.isEmpty())
-        writeini(statsFile, QStringLiteral("last"), QStringLiteral("pytanie"), QString::number(numer->value()));
+        writeini(statsFile, QStringLiteral("last"), QStringLiteral("pytanie"), QString::number(m_ui.numer->value()));
 
-    const int n = numer->value();
+    const int n = m_ui.numer->value();
     if (n == 0) {
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg"));
+        m_ui.Panel1->hide();
+        m_ui.ImageTest->show();
+        m_ui.ImageTest->load(QDir::currentPath() + QStringLiteral("/obrazki_trelka/empty.jpg"));
         return;
     }
     if (!categoryInfo(m_state.kategoria))
         return;
 
     if (const int total = progressTotal(m_state.kategoria))
-        AdvSmoothProgressBar1->setPosition(double(n) / total * 100.0);
+        m_ui.AdvSmoothProgressBar1->setPosition(double(n) / total * 100.0);
     const QuestionRecord record = readQuestion(QDir::currentPath(), m_state.kategoria, n);
+    // Every field is read before anything changes on screen: a short line leaves the question before it.
     if (isBasicQuestion(n, m_state.wspolnych)) {
         const QString text = record.field(BasicField::Text);
         const QString answer = record.field(BasicField::Answer);
         const QString points = record.field(BasicField::Points);
         const QString media = record.field(BasicField::Media);
-        panelabc->hide();
-        paneltaknie->show();
-        Memo2->setPlainText(text);
+        m_ui.panelabc->hide();
+        m_ui.paneltaknie->show();
+        m_ui.Memo2->setPlainText(text);
         m_state.prawodp = answer;
-        sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
+        m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
+        m_media.show(media);
     } else {
         const QString text = record.field(ChoiceField::Text);
         const QString a = record.field(ChoiceField::A);
@@ -106,139 +115,98 @@ void LearningPage::numerChange()
         const QString answer = record.field(ChoiceField::Answer);
         const QString points = record.field(ChoiceField::Points);
         const QString media = record.field(ChoiceField::Media);
-        paneltaknie->hide();
-        panelabc->show();
-        Memo3->setPlainText(text);
-        memoodpa->setPlainText(a);
-        memoodpb->setPlainText(b);
-        memoodpc->setPlainText(c);
+        m_ui.paneltaknie->hide();
+        m_ui.panelabc->show();
+        m_ui.Memo3->setPlainText(text);
+        m_ui.memoodpa->setPlainText(a);
+        m_ui.memoodpb->setPlainText(b);
+        m_ui.memoodpc->setPlainText(c);
         m_state.prawodp = answer;
-        sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
-        showMedia(media);
+        m_ui.sprawdzbutton->setBadgeText(points + QStringLiteral(" pkt."));
+        m_media.show(media);
     }
 }
 
-void LearningPage::showMedia(const QString &mediaField)
+void QuestionBrowser::setQuestionNumber(int number)
 {
-    const QString path = mediaPath(QDir::currentPath(), mediaField);
-    switch (mediaKindOf(path)) {
-    case MediaKind::None:
-        return;
-    case MediaKind::Film:
-        ImageTest->hide();
-        Panel1->show();
-        m_state.mediaplik = path;
-        m_form.filmPlayer->open(path, Panel1Video, [this] {
-            m_form.MediaPlayer1->play();
-            replay->show();
-            rewind->show();
-        });
-        return;
-    case MediaKind::Picture:
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->load(path);
-        replay->hide();
-        rewind->hide();
-        return;
-    }
+    setHandedOver(m_ui.numer, number);
+    m_state.pytanie = m_ui.numer->value();
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
 }
 
-void LearningPage::setQuestionNumber(int number)
+void QuestionBrowser::showQuestion(int number)
 {
-    setHandedOver(numer, number);
-    m_state.pytanie = numer->value();
-    numeredit->setText(QString::number(m_state.pytanie));
+    m_ui.numeredit->setText(QString::number(number));
+    setHandedOver(m_ui.numer, number);
 }
 
-void LearningPage::AdvSmoothButton29Click()
+void QuestionBrowser::resetForCategory(const QString &kategoria)
 {
-    AdvSmoothButton29->setEnabled(false);
-    Timer5->start();
-    if (numer->value() <= 1)
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    for (QPlainTextEdit *memo : {m_ui.Memo2, m_ui.Memo3, m_ui.memoodpa, m_ui.memoodpb, m_ui.memoodpc})
+        memo->clear();
+    for (PictureButton *button : {m_ui.AdvSmoothButton32, m_ui.AdvSmoothButton33, m_ui.AdvSmoothButton34,
+                                  m_ui.AdvSmoothButton35, m_ui.AdvSmoothButton36})
+        button->setColor(Palette::skyBlue());
+    m_ui.odplabel->clear();
+    m_ui.Label1->setText(QStringLiteral("kategoria ") + kategoria);
+    m_ui.Label1->show();
+    m_ui.Panel1->hide();
+    m_ui.ImageTest->show();
+}
+
+void QuestionBrowser::previous()
+{
+    m_ui.AdvSmoothButton29->setEnabled(false);
+    m_ui.Timer5->start();
+    if (m_ui.numer->value() <= 1)
         return;
     --m_state.pytanie;
-    numeredit->setText(QString::number(m_state.pytanie));
-    setHandedOver(numer, m_state.pytanie);
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    setHandedOver(m_ui.numer, m_state.pytanie);
 }
 
-void LearningPage::AdvSmoothButton30Click()
+void QuestionBrowser::next()
 {
-    AdvSmoothButton30->setEnabled(false);
-    Timer5->start();
-    if (numer->value() >= kLastBrowsable)
+    m_ui.AdvSmoothButton30->setEnabled(false);
+    m_ui.Timer5->start();
+    if (m_ui.numer->value() >= kLastBrowsable)
         return;
     ++m_state.pytanie;
-    numeredit->setText(QString::number(m_state.pytanie));
-    setHandedOver(numer, m_state.pytanie);
+    m_ui.numeredit->setText(QString::number(m_state.pytanie));
+    setHandedOver(m_ui.numer, m_state.pytanie);
 }
 
-void LearningPage::Timer5Timer()
+void QuestionBrowser::endNavigationPause()
 {
-    Timer5->stop();
-    AdvSmoothButton29->setEnabled(true);
-    AdvSmoothButton30->setEnabled(true);
+    m_ui.Timer5->stop();
+    m_ui.AdvSmoothButton29->setEnabled(true);
+    m_ui.AdvSmoothButton30->setEnabled(true);
 }
 
-void LearningPage::numereditClick()
+void QuestionBrowser::numberFieldClicked()
 {
-    numeredit->setToolTip(QString());
+    m_ui.numeredit->setToolTip(QString());
 }
 
-void LearningPage::numereditKeyPress(int key)
+void QuestionBrowser::numberKeyPressed(int key)
 {
     const int cap = numberEntryCap(m_state.kategoria);
     if (key != 13 || cap == 0)
         return;
     int typed = 0;
-    if (!tryStrToInt(numeredit->text(), &typed) || typed <= 0)
+    if (!tryStrToInt(m_ui.numeredit->text(), &typed) || typed <= 0)
         return;
     if (typed > cap) {
-        numeredit->setText(QString::number(cap));
+        m_ui.numeredit->setText(QString::number(cap));
         typed = cap;
     }
-    setHandedOver(numer, typed);
-    m_state.pytanie = numer->value();
+    setHandedOver(m_ui.numer, typed);
+    m_state.pytanie = m_ui.numer->value();
     m_state.canadd = true;
 }
 
-void LearningPage::AdvSmoothButton78Click()
+void QuestionBrowser::toSpecialistQuestions()
 {
     setQuestionNumber(kBasicQuestionCount + 1);
-}
-
-void LearningPage::replayClick()
-{
-    Timer8->start();
-}
-
-void LearningPage::Timer8Timer()
-{
-    Timer8->stop();
-    const QString film = m_form.MediaPlayer1->source().toLocalFile();
-    if (film.isEmpty())
-        return;
-    m_form.filmPlayer->open(film, Panel1Video, [this] {
-        m_form.MediaPlayer1->setPosition(0);
-        m_form.MediaPlayer1->play();
-    });
-}
-
-void LearningPage::rewindClick()
-{
-    const QString film = m_form.MediaPlayer1->source().toLocalFile();
-    if (film.isEmpty())
-        return;
-    m_form.filmPlayer->open(film, Panel1Video, [this] {
-        // Standing on the first frame: shown, not playing, until replay is pressed.
-        m_form.MediaPlayer1->pause();
-        m_form.MediaPlayer1->setPosition(0);
-    });
-}
-
-bool LearningPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == numeredit && event->type() == QEvent::MouseButtonPress)
-        numereditClick();
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,4 +1,4 @@
-#include "localonlypage.h"
+#include "reference/localonlypage.h"
 
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>

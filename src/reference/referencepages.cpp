@@ -1,19 +1,16 @@
-#include "referencepages.h"
+#include "reference/referencepages.h"
 
-#include "artwork.h"
-#include "captionlabel.h"
-#include "handlers.h"
-#include "localfileurl.h"
-#include "localonlypage.h"
-#include "pagefactories.h"
-#include "palette.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "uikit.h"
+#include "core/localfileurl.h"
+#include "reference/localonlypage.h"
+#include "ui/artwork.h"
+#include "ui/handlers.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/captionlabel.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -26,40 +23,43 @@ struct ReferenceEntry
     const char *hover; // none on the rules page
     const char *file;  // in the media folder
     const char *picture;
-    QWidget *TForm1::*browserPage;
+    QWidget *ReferenceBrowsers::*browserPage;
     const char *browser;
 };
 
 // Indexed by the button's number; the speed limits are a sign matter and open beside the signs.
 const ReferenceEntry kEntries[] = {
     {},
-    {"Ostrzegawcze", "Znaki ostrzegawcze", "ostrzegawcze.htm", "grupa_ostrzegawcze.png", &TForm1::TabSheet8,
+    {"Ostrzegawcze", "Znaki ostrzegawcze", "ostrzegawcze.htm", "grupa_ostrzegawcze.png", &ReferenceBrowsers::signs,
      "WebBrowser1"},
-    {"Zakazu", "Znaki zakazu", "zakazu.htm", "grupa_zakazu.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Nakazu", "Znaki nakazu", "nakazu.htm", "grupa_nakazu.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Informacyjne", "Znaki informacyjne", "informacyjne.htm", "grupa_informacyjne.png", &TForm1::TabSheet8,
+    {"Zakazu", "Znaki zakazu", "zakazu.htm", "grupa_zakazu.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Nakazu", "Znaki nakazu", "nakazu.htm", "grupa_nakazu.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Informacyjne", "Znaki informacyjne", "informacyjne.htm", "grupa_informacyjne.png", &ReferenceBrowsers::signs,
      "WebBrowser1"},
-    {"Kierunku", "Znaki kierunku", "kierunku.htm", "grupa_kierunku.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Uzupełniające", "Znaki uzupełniające", "uzupelniajace.htm", "grupa_uzupelniajace.png", &TForm1::TabSheet8,
+    {"Kierunku", "Znaki kierunku", "kierunku.htm", "grupa_kierunku.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Uzupełniające", "Znaki uzupełniające", "uzupelniajace.htm", "grupa_uzupelniajace.png", &ReferenceBrowsers::signs,
      "WebBrowser1"},
-    {"Tabliczki", "Tabliczki do znaków", "tabliczki.htm", "grupa_tabliczki.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Dodatkowe", "Znaki dodatkowe", "dodatkowe.htm", "grupa_dodatkowe.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Poziome", "Znaki poziome", "poziome.htm", "grupa_poziome.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Świetlne", "Sygnały świetlne", "swietlne.htm", "grupa_swietlne.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Toyota Yaris", "Toyota Yaris", "yaris.htm", "pojazd_yaris.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Renault Clio", "Renault Clio", "clio.htm", "pojazd_clio.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Fiat Punto", "Fiat Grande Punto", "grandepunto.htm", "pojazd_grandepunto.png", &TForm1::TabSheet10,
+    {"Tabliczki", "Tabliczki do znaków", "tabliczki.htm", "grupa_tabliczki.png", &ReferenceBrowsers::signs,
+     "WebBrowser1"},
+    {"Dodatkowe", "Znaki dodatkowe", "dodatkowe.htm", "grupa_dodatkowe.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Poziome", "Znaki poziome", "poziome.htm", "grupa_poziome.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Świetlne", "Sygnały świetlne", "swietlne.htm", "grupa_swietlne.png", &ReferenceBrowsers::signs, "WebBrowser1"},
+    {"Toyota Yaris", "Toyota Yaris", "yaris.htm", "pojazd_yaris.png", &ReferenceBrowsers::vehicles, "WebBrowser2"},
+    {"Renault Clio", "Renault Clio", "clio.htm", "pojazd_clio.png", &ReferenceBrowsers::vehicles, "WebBrowser2"},
+    {"Fiat Punto", "Fiat Grande Punto", "grandepunto.htm", "pojazd_grandepunto.png", &ReferenceBrowsers::vehicles,
      "WebBrowser2"},
-    {"Nissan Micra", "Nissan Micra", "micra.htm", "pojazd_micra.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Skoda Fabia", "Skoda Fabia", "fabia.htm", "pojazd_fabia.png", &TForm1::TabSheet10, "WebBrowser2"},
-    {"Kontrolki samochodowe", "Kontrolki samochodowe", "kontrolki.htm", "pojazd_kontrolki.png", &TForm1::TabSheet10,
-     "WebBrowser2"},
-    {"Kodeks drogowy", nullptr, "kodeks.html", "przepisy_kodeks.png", &TForm1::TabSheet3, "WebBrowser3"},
-    {"Kierowanie ruchem", nullptr, "kierowanie-ruchem.htm", "przepisy_kierowanie.png", &TForm1::TabSheet3,
+    {"Nissan Micra", "Nissan Micra", "micra.htm", "pojazd_micra.png", &ReferenceBrowsers::vehicles, "WebBrowser2"},
+    {"Skoda Fabia", "Skoda Fabia", "fabia.htm", "pojazd_fabia.png", &ReferenceBrowsers::vehicles, "WebBrowser2"},
+    {"Kontrolki samochodowe", "Kontrolki samochodowe", "kontrolki.htm", "pojazd_kontrolki.png",
+     &ReferenceBrowsers::vehicles, "WebBrowser2"},
+    {"Kodeks drogowy", nullptr, "kodeks.html", "przepisy_kodeks.png", &ReferenceBrowsers::rules, "WebBrowser3"},
+    {"Kierowanie ruchem", nullptr, "kierowanie-ruchem.htm", "przepisy_kierowanie.png", &ReferenceBrowsers::rules,
      "WebBrowser3"},
-    {"Dozwolone prędkości", nullptr, "predkosci.htm", "przepisy_predkosci.png", &TForm1::TabSheet8, "WebBrowser1"},
-    {"Taryfikator mandatów", nullptr, "taryfmand.htm", "przepisy_mandaty.png", &TForm1::TabSheet3, "WebBrowser3"},
-    {"Punkty karne", nullptr, "taryfpkt.htm", "przepisy_punkty.png", &TForm1::TabSheet3, "WebBrowser3"},
+    {"Dozwolone prędkości", nullptr, "predkosci.htm", "przepisy_predkosci.png", &ReferenceBrowsers::signs,
+     "WebBrowser1"},
+    {"Taryfikator mandatów", nullptr, "taryfmand.htm", "przepisy_mandaty.png", &ReferenceBrowsers::rules,
+     "WebBrowser3"},
+    {"Punkty karne", nullptr, "taryfpkt.htm", "przepisy_punkty.png", &ReferenceBrowsers::rules, "WebBrowser3"},
 };
 
 const char kSignsAtRest[] = "Wybierz grupę znaków...";
@@ -85,8 +85,10 @@ int gridTopUnderCaption(int rows)
 
 } // namespace
 
-ReferenceMenuPage::ReferenceMenuPage(TForm1 &form, const char *pageName)
-    : m_form(form)
+ReferenceMenuPage::ReferenceMenuPage(const PageContext &context, const ReferenceBrowsers &browsers,
+                                     const char *pageName)
+    : m_context(context)
+    , m_browsers(browsers)
 {
     setObjectName(QLatin1String(pageName));
 }
@@ -138,10 +140,10 @@ void ReferenceMenuPage::open(int number)
     const ReferenceEntry &entry = kEntries[number];
     // The browser pages may be built after this menu, so they are looked up only now. Nothing is
     // checked first: a missing file gets the browser's own not-found page.
-    QWidget *page = m_form.*entry.browserPage;
+    QWidget *page = m_browsers.*entry.browserPage;
     auto *browser = page->findChild<QWebEngineView *>(QLatin1String(entry.browser));
     browser->load(referencePageUrl(QDir::currentPath(), QLatin1String(entry.file)));
-    m_form.PageControl1->setCurrentWidget(page);
+    m_context.showPage(page);
 }
 
 QUrl referencePageUrl(const QString &installation, const QString &file)
@@ -154,8 +156,8 @@ QString ReferenceMenuPage::hoverText(int number)
     return QString::fromUtf8(kEntries[number].hover);
 }
 
-SignMenuPage::SignMenuPage(TForm1 &form)
-    : ReferenceMenuPage(form, "TabSheet7")
+SignMenuPage::SignMenuPage(const PageContext &context, const ReferenceBrowsers &browsers)
+    : ReferenceMenuPage(context, browsers, "TabSheet7")
 {
     using Handler = void (SignMenuPage::*)();
     const Handler clicks[] = {&SignMenuPage::AdvSmoothButton1Click, &SignMenuPage::AdvSmoothButton2Click,
@@ -267,8 +269,8 @@ void SignMenuPage::AdvSmoothButton1MouseLeave()
     AdvSmoothLabel1->setText(QString::fromUtf8(kSignsAtRest));
 }
 
-VehicleMenuPage::VehicleMenuPage(TForm1 &form)
-    : ReferenceMenuPage(form, "TabSheet9")
+VehicleMenuPage::VehicleMenuPage(const PageContext &context, const ReferenceBrowsers &browsers)
+    : ReferenceMenuPage(context, browsers, "TabSheet9")
 {
     using Handler = void (VehicleMenuPage::*)();
     const Handler clicks[] = {&VehicleMenuPage::AdvSmoothButton11Click, &VehicleMenuPage::AdvSmoothButton12Click,
@@ -369,8 +371,8 @@ void VehicleMenuPage::AdvSmoothButton16MouseLeave()
     AdvSmoothLabel2->setText(QString::fromUtf8(kVehiclesAtRest));
 }
 
-RulesMenuPage::RulesMenuPage(TForm1 &form)
-    : ReferenceMenuPage(form, "TabSheet4")
+RulesMenuPage::RulesMenuPage(const PageContext &context, const ReferenceBrowsers &browsers)
+    : ReferenceMenuPage(context, browsers, "TabSheet4")
 {
     using Handler = void (RulesMenuPage::*)();
     const Handler clicks[] = {&RulesMenuPage::AdvSmoothButton17Click, &RulesMenuPage::AdvSmoothButton18Click,
@@ -405,22 +407,7 @@ void RulesMenuPage::AdvSmoothButton21Click()
     open(21);
 }
 
-QWidget *createRulesMenuPage(TForm1 &form)
-{
-    return new RulesMenuPage(form);
-}
-
-QWidget *createSignMenuPage(TForm1 &form)
-{
-    return new SignMenuPage(form);
-}
-
-QWidget *createVehicleMenuPage(TForm1 &form)
-{
-    return new VehicleMenuPage(form);
-}
-
-QWidget *createBrowserPage(TForm1 &, const char *pageName, const char *browserName)
+QWidget *createBrowserPage(const char *pageName, const char *browserName)
 {
     auto *page = new QWidget;
     page->setObjectName(QLatin1String(pageName));

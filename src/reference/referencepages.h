@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reference/referencebrowsers.h"
+#include "ui/pagecontext.h"
+
 #include <QHash>
 #include <QUrl>
 #include <QWidget>
@@ -9,11 +12,13 @@
 
 class CaptionLabel;
 class PictureButton;
-class TForm1;
 
 // The address of a reference page, a file of the media folder of the installation in the given
 // folder; a local file's address from whatever folder, the root and odd names included.
 QUrl referencePageUrl(const QString &installation, const QString &file);
+
+// A page holding one reference browser that opens local pages only (TabSheet3, TabSheet8, TabSheet10).
+QWidget *createBrowserPage(const char *pageName, const char *browserName);
 
 // What the three reference menus share: picture buttons laid out in a grid, each opening one page
 // file of the media folder in one of the reference browsers, and the hover texts of the buttons.
@@ -21,7 +26,7 @@ class ReferenceMenuPage : public QWidget
 {
     Q_OBJECT
 protected:
-    ReferenceMenuPage(TForm1 &form, const char *pageName);
+    ReferenceMenuPage(const PageContext &context, const ReferenceBrowsers &browsers, const char *pageName);
 
     // The button with its caption and picture; cell counts from the top left, row by row.
     PictureButton *addButton(int number, int cell, int columns, int top);
@@ -35,7 +40,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TForm1 &m_form;
+    PageContext m_context;
+    const ReferenceBrowsers &m_browsers;
     QHash<QObject *, std::pair<std::function<void()>, std::function<void()>>> m_hover;
 };
 
@@ -44,7 +50,7 @@ class SignMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit SignMenuPage(TForm1 &form);
+    SignMenuPage(const PageContext &context, const ReferenceBrowsers &browsers);
 
     CaptionLabel *AdvSmoothLabel1 = nullptr;
 
@@ -80,7 +86,7 @@ class VehicleMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit VehicleMenuPage(TForm1 &form);
+    VehicleMenuPage(const PageContext &context, const ReferenceBrowsers &browsers);
 
     CaptionLabel *AdvSmoothLabel2 = nullptr;
 
@@ -112,7 +118,7 @@ class RulesMenuPage : public ReferenceMenuPage
 {
     Q_OBJECT
 public:
-    explicit RulesMenuPage(TForm1 &form);
+    RulesMenuPage(const PageContext &context, const ReferenceBrowsers &browsers);
 
 public slots:
     void AdvSmoothButton17Click();

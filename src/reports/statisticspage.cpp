@@ -1,18 +1,17 @@
-#include "statisticspage.h"
+#include "reports/statisticspage.h"
 
-#include "artwork.h"
-#include "category.h"
-#include "dialogs.h"
-#include "handlers.h"
-#include "kwerdalerror.h"
-#include "mainlayout.h"
-#include "pagefactories.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tform1.h"
-#include "uikit.h"
-#include "userdata.h"
+#include "core/category.h"
+#include "core/kwerdalerror.h"
+#include "core/runstate.h"
+#include "core/userdata.h"
+#include "ui/artwork.h"
+#include "ui/dialogs.h"
+#include "ui/handlers.h"
+#include "ui/mainlayout.h"
+#include "ui/palette.h"
+#include "ui/uikit.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,7 +26,6 @@
 #include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -67,9 +65,9 @@ void turn(QPieSeries *series)
 
 } // namespace
 
-StatisticsPage::StatisticsPage(TForm1 &form)
-    : m_form(form)
-    , m_state(form.state())
+StatisticsPage::StatisticsPage(const PageContext &context)
+    : m_context(context)
+    , m_state(context.state)
 {
     setObjectName(QStringLiteral("TabSheet6"));
 
@@ -197,7 +195,7 @@ void StatisticsPage::statystykibuttonClick()
         fillSeries(Series2, file, "egzamin", "zdane", QStringLiteral("Zdane"), "niezdane", QStringLiteral("Niezdane"));
         Label3->setText(QStringLiteral("Kategoria ") + m_state.kategoria);
     }
-    m_form.PageControl1->setCurrentWidget(this);
+    m_context.showPage(this);
 }
 
 void StatisticsPage::AdvSmoothButton22Click()
@@ -255,9 +253,4 @@ bool StatisticsPage::eventFilter(QObject *watched, QEvent *event)
             enter ? Chart2MouseEnter() : Chart2MouseLeave();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QWidget *createStatisticsPage(TForm1 &form)
-{
-    return new StatisticsPage(form);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pagecontext.h"
+
 #include <QWidget>
 
 class QChartView;
@@ -8,8 +10,6 @@ class QPieSeries;
 class QTimer;
 class PictureBox;
 class PictureButton;
-class TForm1;
-struct RunState;
 
 // The statistics page: two pies for the current category, learning answers above and drawn tests
 // below, each turning slowly while the mouse rests on it.
@@ -17,7 +17,7 @@ class StatisticsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StatisticsPage(TForm1 &form);
+    explicit StatisticsPage(const PageContext &context);
 
     PictureBox *backgroundImage = nullptr;
     QChartView *Chart1 = nullptr;
@@ -48,6 +48,6 @@ private:
     void fillSeries(QPieSeries *series, const QString &file, const char *section, const char *rightKey,
                     const QString &rightLabel, const char *wrongKey, const QString &wrongLabel);
 
-    TForm1 &m_form;
+    PageContext m_context;
     RunState &m_state;
 };

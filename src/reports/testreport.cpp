@@ -1,18 +1,16 @@
 // The test report: the parameters of the ended test go into the HTML template "testy.rav", which
 // is laid out with QTextDocument and painted to the default printer or into a PDF file.
 
-#include "testreport.h"
+#include "reports/testreport.h"
 
-#include "handlers.h"
-#include "kwerdalerror.h"
-#include "localfileurl.h"
-#include "pagefactories.h"
-#include "picturebutton.h"
-#include "testpage.h"
-#include "textfile.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "core/kwerdalerror.h"
+#include "core/localfileurl.h"
+#include "core/runstate.h"
+#include "core/textfile.h"
+#include "core/userdata.h"
+#include "ui/handlers.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -166,20 +164,21 @@ void addDocumentAuthor(QByteArray &pdf, const QString &author)
 
 } // namespace
 
-TestReport::TestReport(TForm1 &form)
-    : QObject(form.TabSheet5)
-    , m_form(form)
+TestReport::TestReport(RunState &state, QWidget *testPage)
+    : QObject(testPage)
+    , m_state(state)
+    , m_testPage(testPage)
 {
     setObjectName(QStringLiteral("RvProject1"));
-    connectHandler(form.TabSheet5->AdvSmoothButton23, &QAbstractButton::clicked, this,
-                   &TestReport::AdvSmoothButton23Click);
-    connectHandler(form.TabSheet5->AdvSmoothButton76, &QAbstractButton::clicked, this,
-                   &TestReport::AdvSmoothButton76Click);
+    connectHandler(testPage->findChild<QAbstractButton *>(QStringLiteral("AdvSmoothButton23")),
+                   &QAbstractButton::clicked, this, &TestReport::AdvSmoothButton23Click);
+    connectHandler(testPage->findChild<QAbstractButton *>(QStringLiteral("AdvSmoothButton76")),
+                   &QAbstractButton::clicked, this, &TestReport::AdvSmoothButton76Click);
 }
 
 void TestReport::raport()
 {
-    m_parameters = reportParameters(m_form.state(), QDateTime::currentDateTime());
+    m_parameters = reportParameters(m_state, QDateTime::currentDateTime());
 }
 
 void TestReport::AdvSmoothButton23Click()
@@ -236,7 +235,8 @@ QFileDialog *TestReport::saveDialog()
 {
     if (!m_saveDialog) {
         // Qt's own dialog on every desktop, so that it looks and behaves the same everywhere.
-        m_saveDialog = new QFileDialog(&m_form, QStringLiteral("Zapisz raport z testu"));
+        // Over the window that holds the test page.
+        m_saveDialog = new QFileDialog(m_testPage->window(), QStringLiteral("Zapisz raport z testu"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -261,7 +261,7 @@ void TestReport::runReport(const QString &templatePath, const QString &templateH
     document.setPageSize(page);
     const int pages = document.pageCount();
 
-    ReportStatus status(&m_form, pages);
+    ReportStatus status(m_testPage->window(), pages);
     QPainter painter;
     if (!painter.begin(&device))
         throw KwerdalError(QStringLiteral("The report could not be started"));
@@ -281,9 +281,4 @@ void TestReport::runReport(const QString &templatePath, const QString &templateH
         status.show(QStringLiteral("Printing page %1").arg(index + 1), index + 1);
     }
     painter.end();
-}
-
-void attachTestReport(TForm1 &form)
-{
-    new TestReport(form);
 }

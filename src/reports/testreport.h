@@ -1,21 +1,24 @@
 #pragma once
 
-#include "reportparameters.h"
+#include "core/reportparameters.h"
 
 #include <QObject>
 
 class QFileDialog;
 class QPagedPaintDevice;
-class TForm1;
+class QWidget;
+struct RunState;
 
 // The report of an ended test, found on the test page as "RvProject1". It fills the report
 // template of the user data folder with the test's parameters and runs it to the default printer
-// ("Drukuj") or to a PDF file the learner picks ("Zapisz").
+// ("Drukuj", AdvSmoothButton23 of the test page) or to a PDF file the learner picks ("Zapisz",
+// AdvSmoothButton76).
 class TestReport : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestReport(TForm1 &form);
+    // Hangs on the test page and answers its two buttons, found there by name.
+    TestReport(RunState &state, QWidget *testPage);
 
     // The parameters as raport() last set them, in the order it set them.
     const ReportParameters &parameters() const { return m_parameters; }
@@ -32,7 +35,8 @@ private:
     // status window telling which page is under way.
     void runReport(const QString &templatePath, const QString &templateHtml, QPagedPaintDevice &device);
 
-    TForm1 &m_form;
+    RunState &m_state;
+    QWidget *m_testPage;
     ReportParameters m_parameters;
     QFileDialog *m_saveDialog = nullptr;
 };

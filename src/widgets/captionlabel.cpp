@@ -1,4 +1,4 @@
-#include "captionlabel.h"
+#include "widgets/captionlabel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "circulargauge.h"
+#include "widgets/circulargauge.h"
 
 #include <QPainter>
 #include <QPainterPath>

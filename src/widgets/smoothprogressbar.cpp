@@ -1,4 +1,4 @@
-#include "smoothprogressbar.h"
+#include "widgets/smoothprogressbar.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "twostateswitch.h"
+#include "widgets/twostateswitch.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

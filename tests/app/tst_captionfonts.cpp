@@ -1,13 +1,13 @@
+#include "app/mainwindow.h"
 #include "fixtureinstallation.h"
-#include "fontsetup.h"
-#include "forms.h"
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
+#include "guisupport.h"
 #include "sandbox.h"
-#include "taboutform.h"
-#include "tform1.h"
-#include "tupdateform.h"
-#include "uikit.h"
+#include "ui/fontsetup.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/uikit.h"
+#include "widgets/picturebutton.h"
+#include "windows/aboutdialog.h"
+#include "windows/updatewindow.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -71,7 +71,7 @@ void TestCaptionFonts::cleanupTestCase()
 QWidget *TestCaptionFonts::window(const QString &name) const
 {
     for (QWidget *w :
-         {static_cast<QWidget *>(Form1), static_cast<QWidget *>(updateform), static_cast<QWidget *>(aboutform)})
+         {static_cast<QWidget *>(form1()), static_cast<QWidget *>(updateform()), static_cast<QWidget *>(aboutform())})
         if (w->objectName() == name)
             return w;
     return nullptr;
@@ -139,7 +139,7 @@ void TestCaptionFonts::menuCaptionsKeepOneLine()
 {
     // In Georgia every caption of the 136-px left menu stands on one line under its picture; the
     // stand-in has Georgia's widths and must keep it so. The button leaves 6 px either side.
-    const QList<PictureButton *> buttons = Form1->leftpanel->findChildren<PictureButton *>();
+    const QList<PictureButton *> buttons = form1()->leftpanel->findChildren<PictureButton *>();
     QCOMPARE(buttons.size(), 7);
     QStringList wrapped;
     for (const PictureButton *button : buttons) {

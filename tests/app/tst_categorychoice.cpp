@@ -1,14 +1,14 @@
+#include "app/mainwindow.h"
+#include "core/kwerdalerror.h"
+#include "exam/testpage.h"
+#include "exam/testpagecontrols.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ private slots:
 private:
     template <typename T> T *find(const char *name)
     {
-        T *object = Form1->findChild<T *>(QLatin1String(name));
+        T *object = form1()->findChild<T *>(QLatin1String(name));
         if (!object)
             qFatal("no %s", name);
         return object;
@@ -98,51 +98,55 @@ void TestCategoryChoice::choosingA()
         writeBytes(m_sandbox->userFile("repeat-a.txt"), repeatList);
     QSignalSpy changes(find<QSpinBox>("numer"), &QSpinBox::valueChanged);
 
-    clickButton(Form1, "AdvSmoothButton24");
+    clickButton(form1(), "AdvSmoothButton24");
 
-    const RunState &s = Form1->state();
+    const RunState &s = form1()->state();
     QCOMPARE(s.kategoria, QStringLiteral("A"));
     QCOMPARE(find<QStackedWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
     QVERIFY(!find<PictureButton>("AdvSmoothButton24")->isEnabled());
     for (const char *other : {"AdvSmoothButton25", "AdvSmoothButton26", "AdvSmoothButton27", "AdvSmoothButton28"}) {
         QVERIFY(find<PictureButton>(other)->isEnabled());
-        QVERIFY(!find<PictureButton>(other)->isVisibleTo(Form1));
+        QVERIFY(!find<PictureButton>(other)->isVisibleTo(form1()));
     }
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kwerdal 2013 - QRV - Kategoria A"));
-    QVERIFY(find<QWidget>("leftpanel")->isVisibleTo(Form1));
+    QCOMPARE(form1()->windowTitle(), QStringLiteral("Kwerdal 2013 - QRV - Kategoria A"));
+    QVERIFY(find<QWidget>("leftpanel")->isVisibleTo(form1()));
     QCOMPARE(s.pytanie, pytanie);
     QCOMPARE(find<QLineEdit>("numeredit")->text(), QString::number(pytanie));
     QCOMPARE(find<QSpinBox>("numer")->value(), numer);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(Form1->TabSheet2->repeatEntries(), entries);
+    QCOMPARE(form1()->TabSheet2->repeatEntries(), entries);
     QCOMPARE(s.canadd, true); // cleared by the choice, set again by showing the question
-    QCOMPARE((numer <= 1297 ? Form1->TabSheet2->Memo2 : Form1->TabSheet2->Memo3)->toPlainText(), fixtureText(numer));
+    QCOMPARE((numer <= 1297 ? form1()->TabSheet2->findChild<QPlainTextEdit *>("Memo2")
+                            : form1()->TabSheet2->findChild<QPlainTextEdit *>("Memo3"))
+                 ->toPlainText(),
+             fixtureText(numer));
     QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("kategoria A"));
-    QVERIFY(find<QLabel>("Label1")->isVisibleTo(Form1));
-    QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(Form1));
-    QVERIFY(find<QWidget>("ImageTest")->isVisibleTo(Form1));
+    QVERIFY(find<QLabel>("Label1")->isVisibleTo(form1()));
+    QVERIFY(!find<QWidget>("Panel1")->isVisibleTo(form1()));
+    QVERIFY(find<QWidget>("ImageTest")->isVisibleTo(form1()));
     QCOMPARE(find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
     QCOMPARE(find<PictureButton>("AdvSmoothButton37")->color(), QColor(166, 202, 240));
 }
 
 void TestCategoryChoice::pageIsResetForTheCategory()
 {
-    auto *page = Form1->TabSheet2;
-    page->Memo2->setPlainText("stare pytanie");
-    page->memoodpb->setPlainText("stara odpowiedź");
-    page->odplabel->setText("x");
-    page->AdvSmoothButton35->setColor(QColor(255, 255, 128));
-    page->dopowtorkilistbox1->addItem("99");
-    Form1->TabSheet5->pktylabel->setText("3 pkt");
-    page->numer->setValue(1); // the stored position (none: 1) is already on screen, so nothing is shown again
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    QCOMPARE(Form1->state().canadd, false);
-    QCOMPARE(page->Memo2->toPlainText(), QString());
-    QCOMPARE(page->memoodpb->toPlainText(), QString());
-    QCOMPARE(page->odplabel->text(), QString());
-    QCOMPARE(page->AdvSmoothButton35->color(), QColor(166, 202, 240));
-    QCOMPARE(page->dopowtorkilistbox1->count(), 0);
-    QCOMPARE(Form1->TabSheet5->pktylabel->text(), QString());
+    auto *page = form1()->TabSheet2;
+    page->findChild<QPlainTextEdit *>("Memo2")->setPlainText("stare pytanie");
+    page->findChild<QPlainTextEdit *>("memoodpb")->setPlainText("stara odpowiedź");
+    page->findChild<QLabel *>("odplabel")->setText("x");
+    page->findChild<PictureButton *>("AdvSmoothButton35")->setColor(QColor(255, 255, 128));
+    page->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("99");
+    TestPageControls::of(form1()->TabSheet5).pktylabel->setText("3 pkt");
+    page->findChild<QSpinBox *>("numer")->setValue(
+        1); // the stored position (none: 1) is already on screen, so nothing is shown again
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    QCOMPARE(form1()->state().canadd, false);
+    QCOMPARE(page->findChild<QPlainTextEdit *>("Memo2")->toPlainText(), QString());
+    QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpb")->toPlainText(), QString());
+    QCOMPARE(page->findChild<QLabel *>("odplabel")->text(), QString());
+    QCOMPARE(page->findChild<PictureButton *>("AdvSmoothButton35")->color(), QColor(166, 202, 240));
+    QCOMPARE(page->findChild<QListWidget *>("dopowtorkilistbox1")->count(), 0);
+    QCOMPARE(TestPageControls::of(form1()->TabSheet5).pktylabel->text(), QString());
 }
 
 void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
@@ -150,20 +154,20 @@ void TestCategoryChoice::storedNumberEqualToCurrentShowsNothing()
     writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=12\r\n");
     find<QSpinBox>("numer")->setValue(12);
     QSignalSpy changes(find<QSpinBox>("numer"), &QSpinBox::valueChanged);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(Form1->state().pytanie, 12);
-    QVERIFY(Form1->TabSheet2->Memo2->toPlainText().isEmpty());
-    QCOMPARE(Form1->state().canadd, false);
+    QCOMPARE(form1()->state().pytanie, 12);
+    QVERIFY(form1()->TabSheet2->findChild<QPlainTextEdit *>("Memo2")->toPlainText().isEmpty());
+    QCOMPARE(form1()->state().canadd, false);
 }
 
 void TestCategoryChoice::unreadableRepeatListStopsTheChoice()
 {
     QDir(m_sandbox->userFolder()).mkdir("repeat-a.txt");
     writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=845\r\n");
-    QVERIFY_THROWS_EXCEPTION(KwerdalError, Form1->AdvSmoothButton24Click());
-    QCOMPARE(Form1->state().kategoria, QStringLiteral("A"));
-    QCOMPARE(Form1->state().pytanie, 0); // the steps after loading the list were not carried out
+    QVERIFY_THROWS_EXCEPTION(KwerdalError, form1()->AdvSmoothButton24Click());
+    QCOMPARE(form1()->state().kategoria, QStringLiteral("A"));
+    QCOMPARE(form1()->state().pytanie, 0); // the steps after loading the list were not carried out
     QCOMPARE(find<QSpinBox>("numer")->value(), 0);
 }
 
@@ -179,7 +183,7 @@ void TestCategoryChoice::questionThatCannotBeShownStopsTheChoice()
     showMainWindow();
     MessageBoxLog shown;
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "AdvSmoothButton24");
+    clickButton(form1(), "AdvSmoothButton24");
     QTRY_VERIFY(error->seen);
     QCOMPARE(shown.texts.size(), 1);
     QVERIFY2(shown.texts.first().contains("0wx.dll"), qPrintable(shown.texts.first()));
@@ -218,7 +222,7 @@ void TestCategoryChoice::starsShowTheHistory()
                     ->load(m_sandbox->path("obrazki_trelka/before.png")));
     if (!stats.isNull())
         writeBytes(m_sandbox->userFile("statsa.ini"), stats);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
     for (int k = 1; k <= 5; ++k) {
         const QString source = find<PictureBox>(qPrintable(QStringLiteral("starimage%1").arg(k)))->source();
         QCOMPARE(source, QDir::currentPath() + "/obrazki_trelka/" + stars.at(k - 1) +
@@ -239,15 +243,15 @@ void TestCategoryChoice::changeCategory()
 {
     QFETCH(bool, testRunning);
     QFETCH(bool, yes);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->state().testtrwa = testRunning;
-    Form1->state().punktow = 40;
-    Form1->TabSheet5->nowytest->setBadgeVisible(testRunning);
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->state().testtrwa = testRunning;
+    form1()->state().punktow = 40;
+    TestPageControls::of(form1()->TabSheet5).nowytest->setBadgeVisible(testRunning);
+    QSignalSpy saves(form1(), &MainWindow::saveboxCalled);
     SeenMessageBox *box = testRunning ? answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No) : nullptr;
 
-    invokeHandler(Form1, "AdvSmoothButton41Click");
+    invokeHandler(form1(), "AdvSmoothButton41Click");
 
     if (box) {
         QVERIFY(box->seen);
@@ -258,27 +262,27 @@ void TestCategoryChoice::changeCategory()
     const bool changed = !testRunning || yes;
     auto *pages = find<QStackedWidget>("PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), changed ? QStringLiteral("TabSheet1") : QStringLiteral("TabSheet5"));
-    QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(Form1), !changed);
+    QCOMPARE(find<QWidget>("leftpanel")->isVisibleTo(form1()), !changed);
     QCOMPARE(saves.count(), changed ? 1 : 0);
-    QCOMPARE(Form1->state().testtrwa, testRunning && !yes);
-    QCOMPARE(Form1->TabSheet5->nowytest->badgeVisible(), testRunning && !yes);
-    QCOMPARE(Form1->state().punktow, changed ? 0 : 40);
+    QCOMPARE(form1()->state().testtrwa, testRunning && !yes);
+    QCOMPARE(TestPageControls::of(form1()->TabSheet5).nowytest->badgeVisible(), testRunning && !yes);
+    QCOMPARE(form1()->state().punktow, changed ? 0 : 40);
     QCOMPARE(find<PictureButton>("AdvSmoothButton41")->color(),
              changed ? QColor(255, 255, 128) : QColor(166, 202, 240));
-    QCOMPARE(Form1->state().kategoria, QStringLiteral("A")); // kept until the next choice
+    QCOMPARE(form1()->state().kategoria, QStringLiteral("A")); // kept until the next choice
 }
 
 void TestCategoryChoice::changeCategorySavesToTheOldCategory()
 {
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF"
                                                     "5\r\n");
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    Form1->TabSheet2->dopowtorkilistbox1->addItem("1400");
-    invokeHandler(Form1, "AdvSmoothButton41Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    form1()->TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("1400");
+    invokeHandler(form1(), "AdvSmoothButton41Click");
     QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF"
                                                                         "5\r\n1400\r\n"));
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    QCOMPARE(Form1->TabSheet2->repeatEntries(), (QStringList{"5", "1400"}));
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    QCOMPARE(form1()->TabSheet2->repeatEntries(), (QStringList{"5", "1400"}));
 }
 
 int main(int argc, char *argv[])

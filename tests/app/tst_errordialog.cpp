@@ -1,6 +1,6 @@
-#include "handlers.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
+#include "core/kwerdalerror.h"
+#include "ui/handlers.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QMessageBox>
 #include <QPushButton>

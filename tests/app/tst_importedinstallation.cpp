@@ -1,17 +1,16 @@
-#include "category.h"
-#include "drawtables.h"
+#include "app/mainwindow.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/questionbank.h"
+#include "exam/testpage.h"
 #include "fixturescript.h"
-#include "forms.h"
 #include "guisupport.h"
 #include "importer.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "questionbank.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +86,7 @@ void TestImportedInstallation::initTestCase()
 void TestImportedInstallation::init()
 {
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click"); // category A, on the learning page
+    invokeHandler(form1(), "AdvSmoothButton24Click"); // category A, on the learning page
 }
 
 void TestImportedInstallation::cleanup()
@@ -126,28 +125,32 @@ void TestImportedInstallation::learningShowsTheImportedQuestion()
              qPrintable(QString::number(number)));
 
     // The number typed in as a learner does.
-    LearningPage *page = Form1->TabSheet2;
-    page->numeredit->clear();
-    QTest::keyClicks(page->numeredit, QString::number(number));
-    QTest::keyClick(page->numeredit, Qt::Key_Return);
-    QCOMPARE(page->numer->value(), number);
+    LearningPage *page = form1()->TabSheet2;
+    auto *numeredit = page->findChild<QLineEdit *>("numeredit");
+    numeredit->clear();
+    QTest::keyClicks(numeredit, QString::number(number));
+    QTest::keyClick(numeredit, Qt::Key_Return);
+    QCOMPARE(page->findChild<QSpinBox *>("numer")->value(), number);
 
-    QCOMPARE(page->panelabc->isVisibleTo(page), specialist);
-    QCOMPARE((specialist ? page->Memo3 : page->Memo2)->toPlainText(), question["text"].toString());
+    QCOMPARE(page->findChild<QWidget *>("panelabc")->isVisibleTo(page), specialist);
+    QCOMPARE((specialist ? page->findChild<QPlainTextEdit *>("Memo3") : page->findChild<QPlainTextEdit *>("Memo2"))
+                 ->toPlainText(),
+             question["text"].toString());
     if (specialist) {
         const QJsonArray answers = question["answers"].toArray();
-        QCOMPARE(page->memoodpa->toPlainText(), answers[0].toString());
-        QCOMPARE(page->memoodpb->toPlainText(), answers[1].toString());
-        QCOMPARE(page->memoodpc->toPlainText(), answers[2].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpa")->toPlainText(), answers[0].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpb")->toPlainText(), answers[1].toString());
+        QCOMPARE(page->findChild<QPlainTextEdit *>("memoodpc")->toPlainText(), answers[2].toString());
     }
     // "Tak" and "Nie" are the program's T and N.
-    QCOMPARE(Form1->state().prawodp, question["correct"].toString().left(1).toUpper());
-    QCOMPARE(page->sprawdzbutton->badgeText(), QStringLiteral("%1 pkt.").arg(question["points"].toInt()));
+    QCOMPARE(form1()->state().prawodp, question["correct"].toString().left(1).toUpper());
+    QCOMPARE(page->findChild<PictureButton *>("sprawdzbutton")->badgeText(),
+             QStringLiteral("%1 pkt.").arg(question["points"].toInt()));
     if (picture.isEmpty())
         return;
     const QString path = installation() + "/obrazki_trelka/filmy/" + picture;
-    QCOMPARE(page->ImageTest->source(), path);
-    QVERIFY(page->ImageTest->isVisibleTo(page));
+    QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), path);
+    QVERIFY(page->findChild<PictureBox *>("ImageTest")->isVisibleTo(page));
     // The fixture's own picture, in the format the program shows, not a sample file of the same name.
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
@@ -166,14 +169,14 @@ void TestImportedInstallation::drawnTestsAreWorth74WithoutRepeats()
     for (auto it = m_numbers.cbegin(); it != m_numbers.cend(); ++it)
         idOfLine.insert(lineOf(it.value()), it.key());
 
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->show();
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->show();
     for (int draw = 1; draw <= 6; ++draw) {
         SeenMessageBox *box = draw > 1 ? answerNextMessageBox(QMessageBox::Yes) : nullptr;
-        clickButton(Form1, "nowytest");
+        clickButton(form1(), "nowytest");
         QVERIFY(!box || box->seen);
-        QVERIFY(Form1->state().testtrwa);
-        const TestSheet &sheet = Form1->state().sheet;
+        QVERIFY(form1()->state().testtrwa);
+        const TestSheet &sheet = form1()->state().sheet;
         int total = 0;
         QSet<QString> ids;
         for (int k = 1; k <= kTestSlots; ++k) {

@@ -1,19 +1,19 @@
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
+#include "core/startupsettings.h"
+#include "core/updatecheck.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "mainlayout.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "taboutform.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "thelpform.h"
-#include "tmsgform.h"
-#include "tupdateform.h"
-#include "updatecheck.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/mainlayout.h"
+#include "widgets/picturebutton.h"
+#include "windows/aboutdialog.h"
+#include "windows/answerfeedbackwindow.h"
+#include "windows/examruleswindow.h"
+#include "windows/updatewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,10 +64,10 @@ private slots:
     void systemCloseSavesOnce();
 
 private:
-    TForm1 &form() { return *Form1; }
+    MainWindow &form() { return *form1(); }
     template <typename T> T *find(const char *name)
     {
-        T *object = Form1->findChild<T *>(QLatin1String(name));
+        T *object = form1()->findChild<T *>(QLatin1String(name));
         if (!object)
             qFatal("no %s", name);
         return object;
@@ -92,7 +92,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::splashWindow()
 {
-    TForm2 splash;
+    SplashScreen splash;
     QCOMPARE(splash.objectName(), QStringLiteral("Form2"));
     QCOMPARE(splash.size(), QSize(751, 462));
     QCOMPARE(splash.Label1->text(), QStringLiteral("kategoria A"));
@@ -110,7 +110,7 @@ void TestMainWindow::splashWindow()
 void TestMainWindow::startUpState()
 {
     QCOMPARE(form().objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form().windowTitle(), QStringLiteral("Kwerdal 2013 - QRV - ") + siteAddress());
+    QCOMPARE(form().windowTitle(), QStringLiteral("Kwerdal 2013 - QRV - ") + readStartupSettings().site);
     QVERIFY(form().windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(pages()->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     QCOMPARE(pages()->count(), 11);
@@ -179,7 +179,7 @@ void TestMainWindow::startPageLine()
 
 void TestMainWindow::windowsCreatedInOrder()
 {
-    QWidget *windows[] = {Form1, updateform, aboutform, helpform, msgform};
+    QWidget *windows[] = {form1(), updateform(), aboutform(), helpform(), msgform()};
     const char *names[] = {"Form1", "updateform", "aboutform", "helpform", "msgform"};
     for (int i = 0; i < 5; ++i) {
         QVERIFY(windows[i]);
@@ -324,11 +324,11 @@ void TestMainWindow::menuHandlers()
     QFETCH(QString, page);
     QFETCH(QString, highlighted);
     QFETCH(bool, transparency);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
     // A running test goes on behind every page but learning and the category choice.
     form().state().testtrwa = handler != "AdvSmoothButton31Click" && handler != "AdvSmoothButton41Click";
     const int applied = form().transparencyApplications();
-    invokeHandler(Form1, qPrintable(handler));
+    invokeHandler(form1(), qPrintable(handler));
     QCOMPARE(pages()->currentWidget()->objectName(), page);
     QCOMPARE(form().transparencyApplications() - applied, transparency ? 1 : 0);
     for (const char *name : {"AdvSmoothButton31", "AdvSmoothButton37", "AdvSmoothButton38", "AdvSmoothButton39",
@@ -343,13 +343,13 @@ void TestMainWindow::menuHandlers()
 void TestMainWindow::auxiliaryWindows()
 {
     form().show();
-    invokeHandler(Form1, "AdvSmoothButton74Click");
-    QVERIFY(updateform->isVisible());
-    QVERIFY(!updateform->isModal());
+    invokeHandler(form1(), "AdvSmoothButton74Click");
+    QVERIFY(updateform()->isVisible());
+    QVERIFY(!updateform()->isModal());
 
-    invokeHandler(Form1, "AdvSmoothButton80Click");
-    invokeHandler(Form1, "AdvSmoothButton80Click");
-    QVERIFY(helpform->isVisible());
+    invokeHandler(form1(), "AdvSmoothButton80Click");
+    invokeHandler(form1(), "AdvSmoothButton80Click");
+    QVERIFY(helpform()->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     int helpWindows = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -359,29 +359,29 @@ void TestMainWindow::auxiliaryWindows()
     // The about window blocks until it is closed: close it from inside its own modal loop.
     bool wasModal = false;
     QTimer::singleShot(50, [&wasModal] {
-        wasModal = QApplication::activeModalWidget() == aboutform;
-        aboutform->findChild<QAbstractButton *>("AdvSmoothButton1")->click();
+        wasModal = QApplication::activeModalWidget() == aboutform();
+        aboutform()->findChild<QAbstractButton *>("AdvSmoothButton1")->click();
     });
-    invokeHandler(Form1, "AdvSmoothButton75Click");
+    invokeHandler(form1(), "AdvSmoothButton75Click");
     QVERIFY(wasModal);
-    QVERIFY(!aboutform->isVisible());
+    QVERIFY(!aboutform()->isVisible());
 }
 
 void TestMainWindow::minimize()
 {
     form().show();
-    invokeHandler(Form1, "minimizebuttonClick");
+    invokeHandler(form1(), "minimizebuttonClick");
     QVERIFY(form().windowState() & Qt::WindowMinimized);
 }
 
 void TestMainWindow::learningReturnsToStoredQuestion()
 {
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    invokeHandler(Form1, "AdvSmoothButton37Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton37Click");
     writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=845\r\n");
     auto *timer13 = find<QTimer>("Timer13");
     timer13->start();
-    invokeHandler(Form1, "AdvSmoothButton31Click");
+    invokeHandler(form1(), "AdvSmoothButton31Click");
     QCOMPARE(pages()->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
     QCOMPARE(form().state().pytanie, 845);
     QCOMPARE(find<QLineEdit>("numeredit")->text(), QStringLiteral("845"));
@@ -390,7 +390,7 @@ void TestMainWindow::learningReturnsToStoredQuestion()
     QVERIFY(!find<QTimer>("Timer8")->isActive()); // no film on screen
 
     writeBytes(m_sandbox->userFile("statsa.ini"), "[last]\r\npytanie=abc\r\n");
-    invokeHandler(Form1, "AdvSmoothButton31Click");
+    invokeHandler(form1(), "AdvSmoothButton31Click");
     QCOMPARE(form().state().pytanie, 1);
     QCOMPARE(find<QSpinBox>("numer")->value(), 1);
 }
@@ -405,15 +405,15 @@ void TestMainWindow::learningDuringTest_data()
 void TestMainWindow::learningDuringTest()
 {
     QFETCH(bool, yes);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    invokeHandler(Form1, "AdvSmoothButton37Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton37Click");
     form().state().testtrwa = true;
     auto *badge = find<PictureButton>("nowytest");
     badge->setBadgeVisible(true);
     auto *timer13 = find<QTimer>("Timer13");
     timer13->start();
     SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
-    invokeHandler(Form1, "AdvSmoothButton31Click");
+    invokeHandler(form1(), "AdvSmoothButton31Click");
     QVERIFY(box->seen);
     QCOMPARE(box->title, QStringLiteral("Kwerdal"));
     QCOMPARE(box->text, QStringLiteral("Przerwać test i przejść do trybu nauki?"));
@@ -429,11 +429,11 @@ void TestMainWindow::learningDuringTest()
 void TestMainWindow::closeButtonSavesOnce()
 {
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "12\r\n");
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    form().TabSheet2->dopowtorkilistbox1->addItem("845");
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("845");
+    QSignalSpy saves(form1(), &MainWindow::saveboxCalled);
     form().show();
-    clickButton(Form1, "closebutton");
+    clickButton(form1(), "closebutton");
     QCOMPARE(saves.count(), 1);
     QCOMPARE(readBytes(m_sandbox->userFile("repeat-a.txt")), QByteArray("12\r\n845\r\n"));
 }
@@ -441,9 +441,9 @@ void TestMainWindow::closeButtonSavesOnce()
 void TestMainWindow::systemCloseSavesOnce()
 {
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    form().TabSheet2->dopowtorkilistbox1->addItem("7");
-    QSignalSpy saves(Form1, &TForm1::saveboxCalled);
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("7");
+    QSignalSpy saves(form1(), &MainWindow::saveboxCalled);
     form().show();
     QVERIFY(form().close());
     QCOMPARE(saves.count(), 1);
@@ -483,15 +483,15 @@ void TestMainWindow::closeWhenListCannotBeSaved()
     // between keeping the window with the list in it and leaving without the list.
     QFETCH(bool, closeButton);
     QFETCH(bool, leave);
-    invokeHandler(Form1, "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
     QDir(m_sandbox->userFolder()).mkdir("repeat-a.txt");
-    form().TabSheet2->dopowtorkilistbox1->addItem("7");
+    form().TabSheet2->findChild<QListWidget *>("dopowtorkilistbox1")->addItem("7");
     form().show();
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
     SeenMessageBox *question = answerNextMessageBox(leave ? QMessageBox::Yes : QMessageBox::No);
     const bool ended = endsTheProgram([&] {
         if (closeButton)
-            clickButton(Form1, "closebutton");
+            clickButton(form1(), "closebutton");
         else
             QCOMPARE(form().close(), leave);
     });

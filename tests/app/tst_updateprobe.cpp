@@ -1,9 +1,9 @@
-#include "forms.h"
+#include "app/mainwindow.h"
+#include "guisupport.h"
 #include "httpsite.h"
-#include "kwerdalapplication.h"
 #include "sandbox.h"
-#include "tform1.h"
-#include "tupdateform.h"
+#include "ui/kwerdalapplication.h"
+#include "windows/updatewindow.h"
 
 #include <QLabel>
 #include <QTest>
@@ -42,21 +42,21 @@ void TestUpdateProbe::probe()
     ScopedEnv env("KWERDAL_SITE", site.address().toUtf8());
     createApplicationWindows();
 
-    auto *probe = Form1->findChild<QWebEngineView *>("WebBrowser4");
+    auto *probe = form1()->findChild<QWebEngineView *>("WebBrowser4");
     QVERIFY(probe);
-    QVERIFY(!probe->isVisibleTo(Form1));
+    QVERIFY(!probe->isVisibleTo(form1()));
     // Both the probe and the update window load the page once each.
     QTRY_COMPARE_WITH_TIMEOUT(site.requests.count("/updates/twersja20a.html"), 2, 20000);
-    auto *label = updateform->findChild<QLabel *>("Label1");
+    auto *label = updateform()->findChild<QLabel *>("Label1");
     QTRY_VERIFY_WITH_TIMEOUT(label->text() != QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać..."),
                              20000);
     if (windowOpens) {
-        QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget *>(updateform)->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget *>(updateform())->isVisible(), 20000);
         QCOMPARE(label->text(), QStringLiteral("Twoje wersja NIE jest aktualna."));
     } else {
         // Give the probe every chance to open the window wrongly before concluding it did not.
         QTest::qWait(1500);
-        QVERIFY(!static_cast<QWidget *>(updateform)->isVisible());
+        QVERIFY(!static_cast<QWidget *>(updateform())->isVisible());
     }
     destroyApplicationWindows();
 }

@@ -1,15 +1,15 @@
+#include "app/mainwindow.h"
+#include "core/kwerdalerror.h"
+#include "core/startupsettings.h"
+#include "core/updatecheck.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
 #include "sandbox.h"
-#include "taboutform.h"
-#include "tform1.h"
-#include "thelpform.h"
-#include "tmsgform.h"
-#include "tupdateform.h"
-#include "updatecheck.h"
+#include "ui/kwerdalapplication.h"
+#include "windows/aboutdialog.h"
+#include "windows/answerfeedbackwindow.h"
+#include "windows/examruleswindow.h"
+#include "windows/updatewindow.h"
 #include "xserver.h"
 
 #include <QAbstractButton>
@@ -62,7 +62,7 @@ void TestWindowTitles::init()
     writeFixtureInstallation(*m_sandbox);
     createApplicationWindows();
     showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
 }
 
 void TestWindowTitles::cleanup()
@@ -88,24 +88,24 @@ void TestWindowTitles::windows_data()
     QTest::addColumn<Opening>("open");
     QTest::addColumn<QString>("title");
     QTest::newRow("main window at start")
-        << Opening([] { return Form1; }) << QStringLiteral("Kwerdal 2013 - QRV - ") + siteAddress();
+        << Opening([] { return form1(); }) << QStringLiteral("Kwerdal 2013 - QRV - ") + readStartupSettings().site;
     QTest::newRow("main window, category A chosen") << Opening([]() -> QWidget * {
-        invokeHandler(Form1, "AdvSmoothButton24Click");
-        return Form1;
+        invokeHandler(form1(), "AdvSmoothButton24Click");
+        return form1();
     }) << QStringLiteral("Kwerdal 2013 - QRV - Kategoria A");
     QTest::newRow("update window") << Opening([]() -> QWidget * {
-        invokeHandler(Form1, "AdvSmoothButton74Click");
-        return updateform;
+        invokeHandler(form1(), "AdvSmoothButton74Click");
+        return updateform();
     }) << QStringLiteral("Aktualizacje");
     QTest::newRow("help window") << Opening([]() -> QWidget * {
-        invokeHandler(Form1, "AdvSmoothButton80Click");
-        return helpform;
+        invokeHandler(form1(), "AdvSmoothButton80Click");
+        return helpform();
     }) << QStringLiteral("Kwerdal");
     // A window the program gives no title still carries the program's name, as it always has.
     QTest::newRow("answer notice, untitled") << Opening([]() -> QWidget * {
-        msgform->show();
-        msgform->Timer1->stop(); // it would close itself before it could be read
-        return msgform;
+        msgform()->show();
+        msgform()->Timer1->stop(); // it would close itself before it could be read
+        return msgform();
     }) << applicationTitle();
 }
 
@@ -124,12 +124,12 @@ void TestWindowTitles::aboutWindow()
     // The window is modal: read it from inside its own loop, then close it as the learner does.
     auto reading = std::make_shared<Reading>();
     QTimer::singleShot(0, [reading] {
-        reading->exposed = QTest::qWaitFor([] { return QApplication::activeModalWidget() == aboutform; }, 10000) &&
-                           QTest::qWaitForWindowExposed(aboutform);
-        reading->title = titleOnXServer(aboutform->winId());
-        aboutform->findChild<QAbstractButton *>(QStringLiteral("AdvSmoothButton1"))->click();
+        reading->exposed = QTest::qWaitFor([] { return QApplication::activeModalWidget() == aboutform(); }, 10000) &&
+                           QTest::qWaitForWindowExposed(aboutform());
+        reading->title = titleOnXServer(aboutform()->winId());
+        aboutform()->findChild<QAbstractButton *>(QStringLiteral("AdvSmoothButton1"))->click();
     });
-    invokeHandler(Form1, "AdvSmoothButton75Click");
+    invokeHandler(form1(), "AdvSmoothButton75Click");
     QVERIFY(reading->exposed);
     QCOMPARE(reading->title, QStringLiteral("O programie"));
 }
@@ -140,10 +140,10 @@ void TestWindowTitles::messageBoxes_data()
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("title");
     QTest::newRow("learning while a test runs") << Asking([] {
-        invokeHandler(Form1, "AdvSmoothButton24Click");
-        invokeHandler(Form1, "AdvSmoothButton37Click");
-        Form1->state().testtrwa = true;
-        invokeHandler(Form1, "AdvSmoothButton31Click"); // "Przerwać test i przejść do trybu nauki?"
+        invokeHandler(form1(), "AdvSmoothButton24Click");
+        invokeHandler(form1(), "AdvSmoothButton37Click");
+        form1()->state().testtrwa = true;
+        invokeHandler(form1(), "AdvSmoothButton31Click"); // "Przerwać test i przejść do trybu nauki?"
     }) << QMessageBox::No << QStringLiteral("Kwerdal");
     QTest::newRow("error dialog") << Asking([] {
         KwerdalApplication::showErrorDialog(QStringLiteral("List index out of bounds (1464)"));

@@ -2,7 +2,7 @@
 // content generator): it must name each of the hundred report values exactly once, and once
 // filled in it must fit on a single A4 page, laid out the way the report window lays it out.
 
-#include "reportparameters.h"
+#include "core/reportparameters.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "bankcheck.h"
-#include "questionbank.h"
-#include "split.h"
-#include "textfile.h"
+#include "core/bankcheck.h"
+#include "core/questionbank.h"
+#include "core/split.h"
+#include "core/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,7 +41,8 @@ void TestSampleContent::initTestCase()
 QStringList TestSampleContent::textFiles(const QString &root) const
 {
     QStringList files;
-    for (const char *name : {"0wx.dll", "0wa.dll", "02x.dll", "02xc.dll", "bazad.txt", "bazat.txt", "userdata/testy.rav"})
+    for (const char *name :
+         {"0wx.dll", "0wa.dll", "02x.dll", "02xc.dll", "bazad.txt", "bazat.txt", "userdata/testy.rav"})
         if (QFileInfo::exists(root + "/" + name))
             files << QLatin1String(name);
     QDirIterator pages(root + "/obrazki_trelka", {"*.htm", "*.html"}, QDir::Files);
@@ -108,7 +109,8 @@ void TestSampleContent::films()
         const QString path = it.next();
         films.insert(QFileInfo(path).fileName());
         QProcess probe;
-        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration:stream=codec_name", "-of", "csv=p=0", path});
+        probe.start("ffprobe",
+                    {"-v", "error", "-show_entries", "format=duration:stream=codec_name", "-of", "csv=p=0", path});
         QVERIFY(probe.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.contains("wmv2"), qPrintable(path));
@@ -123,10 +125,10 @@ void TestSampleContent::films()
         return used;
     };
     QVERIFY(filmsIn("0wx.dll", BasicField::Media) > 0);
-    QVERIFY(filmsIn("0wa.dll", ChoiceField::Media) + filmsIn("02x.dll", ChoiceField::Media)
-                + filmsIn("02xc.dll", ChoiceField::Media) + filmsIn("bazad.txt", ChoiceField::Media)
-                + filmsIn("bazat.txt", ChoiceField::Media)
-            > 0);
+    QVERIFY(filmsIn("0wa.dll", ChoiceField::Media) + filmsIn("02x.dll", ChoiceField::Media) +
+                filmsIn("02xc.dll", ChoiceField::Media) + filmsIn("bazad.txt", ChoiceField::Media) +
+                filmsIn("bazat.txt", ChoiceField::Media) >
+            0);
 }
 
 void TestSampleContent::pagesFindTheirPictures()

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/mainwindow.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "tform1.h"
-#include "userdata.h"
 
 #include <QLocale>
 
@@ -22,14 +21,14 @@ public:
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         writeFixtureInstallation(*sandbox, withFilm, filmInEveryTest);
         createApplicationWindows();
-        page = Form1->TabSheet5;
-        invokeHandler(Form1, "AdvSmoothButton24Click");
-        invokeHandler(Form1, "AdvSmoothButton37Click");
+        page = form1()->TabSheet5;
+        invokeHandler(form1(), "AdvSmoothButton24Click");
+        invokeHandler(form1(), "AdvSmoothButton37Click");
     }
     ~ExamFixture() { destroyApplicationWindows(); }
 
-    RunState &state() { return Form1->state(); }
-    TestSheet &sheet() { return Form1->state().sheet; }
+    RunState &state() { return form1()->state(); }
+    TestSheet &sheet() { return form1()->state().sheet; }
     QString stat(const char *section, const char *key, const char *fallback = "")
     {
         return readini("statsa.ini", section, key, fallback);

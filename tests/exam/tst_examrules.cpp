@@ -1,8 +1,9 @@
-#include "category.h"
-#include "drawtables.h"
-#include "resultshistory.h"
-#include "testdraw.h"
-#include "testresult.h"
+#include "app/drawseed.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/resultshistory.h"
+#include "core/testdraw.h"
+#include "core/testresult.h"
 
 #include <QSet>
 #include <QTest>
@@ -94,13 +95,11 @@ void TestExamRules::sameSeedSameTests()
 
 void TestExamRules::seedFromTheEnvironment()
 {
-    qputenv("KWERDAL_SEED", "123456");
-    QCOMPARE(initialDrawSeed(), 123456u);
-    qputenv("KWERDAL_SEED", "nie");
-    const std::uint32_t clock1 = initialDrawSeed();
+    // A seed the settings fix is the draw's seed; without one each start takes another from the clock.
+    QCOMPARE(drawSeed(std::uint32_t(123456)), 123456u);
+    const std::uint32_t clock1 = drawSeed(std::nullopt);
     QThread::msleep(5);
-    QVERIFY(initialDrawSeed() != clock1);
-    qunsetenv("KWERDAL_SEED");
+    QVERIFY(drawSeed(std::nullopt) != clock1);
 }
 
 void TestExamRules::percent_data()

@@ -1,9 +1,9 @@
-#include "circulargauge.h"
 #include "examfixture.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QImage>
 #include <QLabel>
@@ -36,7 +36,7 @@ private slots:
     void labelsDoNothing();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     void writeEndPictures()
     {
         for (const char *name : {"testkoniecok.jpg", "testkonieczle.jpg", "redstar.png", "greenstar.png"}) {
@@ -63,31 +63,32 @@ void TestTestEnd::stopAtFirstQuestion()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     p->Timer9Timer();
-    clickButton(Form1, "koniec");
+    clickButton(form1(), "koniec");
     QVERIFY(!f->state().testtrwa);
-    QCOMPARE(p->Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"));
-    QCOMPARE(p->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(ui.Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"));
+    QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (int k = 1; k <= 32; ++k)
-        QCOMPARE(p->slotButtons[k]->color(), QColor(255, 128, 128));
+        QCOMPARE(ui.slotButtons[k]->color(), QColor(255, 128, 128));
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
-    for (QTimer *t : {p->Timer1, p->Timer2, p->Timer3, p->zegartimer})
+    for (QTimer *t : {ui.Timer1, ui.Timer2, ui.Timer3, ui.zegartimer})
         QVERIFY(!t->isActive());
-    QVERIFY(p->Timer9->isActive()); // once more, for number 0
-    QCOMPARE(p->numertest->value(), 0);
-    QVERIFY(!p->raportpanel->isHidden());
-    QVERIFY(!p->Label4->isHidden());
-    QVERIFY(p->AdvSmoothGauge1->isHidden());
-    QVERIFY(p->labelmin->isHidden() && p->labelsec->isHidden() && p->dwukropeklabel->isHidden());
-    QVERIFY(!p->koniec->isEnabled());
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QVERIFY(!p->nowytest->badgeVisible());
-    QVERIFY(p->memopytanietaknietest->toPlainText().isEmpty());
-    QVERIFY(p->pktylabel->text().isEmpty());
+    QVERIFY(ui.Timer9->isActive()); // once more, for number 0
+    QCOMPARE(ui.numertest->value(), 0);
+    QVERIFY(!ui.raportpanel->isHidden());
+    QVERIFY(!ui.Label4->isHidden());
+    QVERIFY(ui.AdvSmoothGauge1->isHidden());
+    QVERIFY(ui.labelmin->isHidden() && ui.labelsec->isHidden() && ui.dwukropeklabel->isHidden());
+    QVERIFY(!ui.koniec->isEnabled());
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QVERIFY(!ui.nowytest->badgeVisible());
+    QVERIFY(ui.memopytanietaknietest->toPlainText().isEmpty());
+    QVERIFY(ui.pktylabel->text().isEmpty());
     QCOMPARE(f->state().globalint, 0);
     for (int k = 1; k <= 32; ++k)
-        QVERIFY(p->slotButtons[k]->isEnabled()); // ready for the review
+        QVERIFY(ui.slotButtons[k]->isEnabled()); // ready for the review
 }
 
 void TestTestEnd::verdict_data()
@@ -125,25 +126,26 @@ void TestTestEnd::verdict()
     writeBytes(f->sandbox->userFile("statsa.ini"), stats);
     draw();
     f->state().punktow = points;
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    QCOMPARE(p->Label2->text(), line);
-    QCOMPARE(p->Label2->palette().color(QPalette::WindowText), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    QCOMPARE(p->ImageTest2->source(),
+    const TestPageControls ui = TestPageControls::of(p);
+    QCOMPARE(ui.Label2->text(), line);
+    QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    QCOMPARE(ui.ImageTest2->source(),
              f->sandbox->path(passed ? "obrazki_trelka/testkoniecok.jpg" : "obrazki_trelka/testkonieczle.jpg"));
     QCOMPARE(f->stat("egzamin", "zdane"), passed ? QStringLiteral("4") : QStringLiteral("3"));
     QCOMPARE(f->stat("egzamin", "niezdane"), passed ? QStringLiteral("3") : QStringLiteral("4"));
     QCOMPARE(f->stat("stats", "wyniki"), after);
     // The stars show the new history at once.
-    QCOMPARE(p->starimage1->source(),
+    QCOMPARE(p->findChild<PictureBox *>("starimage1")->source(),
              f->sandbox->path(passed ? "obrazki_trelka/greenstar.png" : "obrazki_trelka/redstar.png"));
 }
 
 void TestTestEnd::endedOnlyOnce()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "koniecClick"); // a late second call: nothing more is recorded
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "koniecClick"); // a late second call: nothing more is recorded
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("00000"));
 }
@@ -156,10 +158,11 @@ void TestTestEnd::counterThatIsNotANumber()
     writeBytes(f->sandbox->userFile("statsa.ini"), stored);
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     f->state().punktow = 67;
     MessageBoxLog shown;
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(error->seen);
     QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
     QCOMPARE(error->icon, QMessageBox::Critical);
@@ -167,11 +170,11 @@ void TestTestEnd::counterThatIsNotANumber()
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("abc"));
     QCOMPARE(f->stat("egzamin", "zdane"), QStringLiteral("3"));
     QCOMPARE(f->stat("stats", "wyniki"), QStringLiteral("01011"));
-    QCOMPARE(p->starimage1->source(), f->sandbox->path("obrazki_trelka/redstar.png"));
-    QCOMPARE(p->Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)"));
+    QCOMPARE(p->findChild<PictureBox *>("starimage1")->source(), f->sandbox->path("obrazki_trelka/redstar.png"));
+    QCOMPARE(ui.Label2->text(), QStringLiteral("Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)"));
     QCOMPARE(f->state().globalint, 0);
-    QVERIFY(p->labelmin->isHidden() && p->labelsec->isHidden() && p->dwukropeklabel->isHidden());
-    QVERIFY(!p->Label4->isHidden());
+    QVERIFY(ui.labelmin->isHidden() && ui.labelsec->isHidden() && ui.dwukropeklabel->isHidden());
+    QVERIFY(!ui.Label4->isHidden());
     QVERIFY(!f->state().testtrwa);
 }
 
@@ -194,7 +197,7 @@ void TestTestEnd::abandoning()
     draw();
     f->state().punktow = 70; // already enough: counts as passed
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, qPrintable(handler));
+    invokeHandler(form1(), qPrintable(handler));
     QVERIFY(box->seen);
     QCOMPARE(box->text, question);
     QCOMPARE(f->stat("egzamin", "zdane", "0"), QStringLiteral("1"));
@@ -206,19 +209,20 @@ void TestTestEnd::lastSlotEndsTheTest()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     f->state().globalint = 32;
-    p->numertest->setValue(s.pnr[32]);
+    ui.numertest->setValue(s.pnr[32]);
     p->Timer9Timer();
     s.odp[32] = s.prawodp[32];
     f->state().punktow = 60;
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QVERIFY(!f->state().testtrwa);
     QCOMPARE(f->state().punktow, 60 + s.pktza[32].toInt());
-    QCOMPARE(p->slotButtons[32]->color(), QColor(128, 255, 128));
-    QVERIFY(p->memoodpatest->toPlainText().isEmpty());
-    QVERIFY(!p->Timer2->isActive());
+    QCOMPARE(ui.slotButtons[32]->color(), QColor(128, 255, 128));
+    QVERIFY(ui.memoodpatest->toPlainText().isEmpty());
+    QVERIFY(!ui.Timer2->isActive());
     QCOMPARE(f->stat("stats", "wyniki").size(), 5);
 }
 
@@ -228,32 +232,33 @@ void TestTestEnd::reviewWrongYesNoSlot()
     TestSheet &s = f->sheet();
     s.prawodp[3] = "T";
     s.odp[3] = "N";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128));
-    clickButton(Form1, "AdvSmoothButton44");
-    QCOMPARE(p->numertest->value(), s.pnr[3]);
-    QCOMPARE(p->Timer13->interval(), 1); // 100 ms at the tests' time scale
-    QCOMPARE(p->Nietest->color(), QColor(255, 255, 128));
-    QCOMPARE(p->Taktest->color(), QColor(166, 202, 240));
-    QVERIFY(p->Taktest->badgeVisible());
-    QVERIFY(!p->Nietest->badgeVisible());
-    QVERIFY(p->slotButtons[3]->badgeVisible());
-    QCOMPARE(p->slotButtons[3]->badgeText(), QString::number(s.pnr[3]));
+    const TestPageControls ui = TestPageControls::of(p);
+    QCOMPARE(ui.slotButtons[3]->color(), QColor(255, 128, 128));
+    clickButton(form1(), "AdvSmoothButton44");
+    QCOMPARE(ui.numertest->value(), s.pnr[3]);
+    QCOMPARE(ui.Timer13->interval(), 1); // 100 ms at the tests' time scale
+    QCOMPARE(ui.Nietest->color(), QColor(255, 255, 128));
+    QCOMPARE(ui.Taktest->color(), QColor(166, 202, 240));
+    QVERIFY(ui.Taktest->badgeVisible());
+    QVERIFY(!ui.Nietest->badgeVisible());
+    QVERIFY(ui.slotButtons[3]->badgeVisible());
+    QCOMPARE(ui.slotButtons[3]->badgeText(), QString::number(s.pnr[3]));
     // The badges' look: "Prawidłowa" on lime with a black outline, the slot's number on light
     // yellow with a grey one, both rounded by 8.
-    QCOMPARE(p->Taktest->property("badgeColor").value<QColor>(), QColor(0, 255, 0));
-    QCOMPARE(p->Taktest->property("badgeBorderColor").value<QColor>(), QColor(0, 0, 0));
-    QCOMPARE(p->Taktest->property("badgeRadius").toInt(), 8);
-    QCOMPARE(p->slotButtons[3]->property("badgeColor").value<QColor>(), QColor(255, 255, 153));
-    QCOMPARE(p->slotButtons[3]->property("badgeBorderColor").value<QColor>(), QColor(128, 128, 128));
-    QCOMPARE(p->slotButtons[3]->property("badgeRadius").toInt(), 8);
-    QVERIFY(p->Taktest->isEnabled());
-    QCOMPARE(p->slotButtons[3]->color(), QColor(255, 128, 128)); // the review colours no slot
+    QCOMPARE(ui.Taktest->property("badgeColor").value<QColor>(), QColor(0, 255, 0));
+    QCOMPARE(ui.Taktest->property("badgeBorderColor").value<QColor>(), QColor(0, 0, 0));
+    QCOMPARE(ui.Taktest->property("badgeRadius").toInt(), 8);
+    QCOMPARE(ui.slotButtons[3]->property("badgeColor").value<QColor>(), QColor(255, 255, 153));
+    QCOMPARE(ui.slotButtons[3]->property("badgeBorderColor").value<QColor>(), QColor(128, 128, 128));
+    QCOMPARE(ui.slotButtons[3]->property("badgeRadius").toInt(), 8);
+    QVERIFY(ui.Taktest->isEnabled());
+    QCOMPARE(ui.slotButtons[3]->color(), QColor(255, 128, 128)); // the review colours no slot
     // The display chain shows the question and its picture shortly after.
-    QTRY_COMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(s.pnr[3]));
-    QTRY_VERIFY(p->ImageTest2->source().endsWith("/filmy/pytanie.jpg") ||
-                p->ImageTest2->source().endsWith("/filmy/inne.jpg"));
+    QTRY_COMPARE(ui.memopytanietaknietest->toPlainText(), fixtureText(s.pnr[3]));
+    QTRY_VERIFY(ui.ImageTest2->source().endsWith("/filmy/pytanie.jpg") ||
+                ui.ImageTest2->source().endsWith("/filmy/inne.jpg"));
     QVERIFY(s.odp[3] == "N"); // nothing stored
 }
 
@@ -262,91 +267,96 @@ void TestTestEnd::reviewRightSpecialistSlot()
     draw();
     TestSheet &s = f->sheet();
     s.odp[25] = "B";
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    QCOMPARE(p->slotButtons[25]->color(), QColor(128, 255, 128));
-    invokeHandler(Form1, "AdvSmoothButton66Click");
-    QCOMPARE(p->Btest->color(), QColor(255, 255, 128));
-    QCOMPARE(p->Atest->color(), QColor(166, 202, 240));
+    const TestPageControls ui = TestPageControls::of(p);
+    QCOMPARE(ui.slotButtons[25]->color(), QColor(128, 255, 128));
+    invokeHandler(form1(), "AdvSmoothButton66Click");
+    QCOMPARE(ui.Btest->color(), QColor(255, 255, 128));
+    QCOMPARE(ui.Atest->color(), QColor(166, 202, 240));
     auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
-    QCOMPARE(base(p->memoodpbtest), QColor(128, 255, 128));
-    QCOMPARE(base(p->memoodpatest), QColor(255, 255, 255));
-    QCOMPARE(base(p->memoodpctest), QColor(255, 255, 255));
-    QTRY_COMPARE(p->memopytanieabctest->toPlainText(), fixtureText(s.pnr[25]));
-    invokeHandler(Form1, "AtestClick"); // a click in the review only moves the highlight
+    QCOMPARE(base(ui.memoodpbtest), QColor(128, 255, 128));
+    QCOMPARE(base(ui.memoodpatest), QColor(255, 255, 255));
+    QCOMPARE(base(ui.memoodpctest), QColor(255, 255, 255));
+    QTRY_COMPARE(ui.memopytanieabctest->toPlainText(), fixtureText(s.pnr[25]));
+    invokeHandler(form1(), "AtestClick"); // a click in the review only moves the highlight
     QCOMPARE(s.odp[25], QStringLiteral("B"));
 }
 
 void TestTestEnd::reviewBadgesAndRepeatClicks()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    invokeHandler(Form1, "AdvSmoothButton48Click"); // slot 7
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // slot 12
+    const TestPageControls ui = TestPageControls::of(p);
+    invokeHandler(form1(), "AdvSmoothButton48Click"); // slot 7
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // slot 12
     for (int k = 1; k <= 32; ++k)
-        QCOMPARE(p->slotButtons[k]->badgeVisible(), k == 12);
-    QTRY_VERIFY(!p->Timer9->isActive());
-    p->memopytanietaknietest->clear();
-    invokeHandler(Form1, "AdvSmoothButton53Click"); // the same slot again shows it again
-    QTRY_COMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(f->sheet().pnr[12]));
+        QCOMPARE(ui.slotButtons[k]->badgeVisible(), k == 12);
+    QTRY_VERIFY(!ui.Timer9->isActive());
+    ui.memopytanietaknietest->clear();
+    invokeHandler(form1(), "AdvSmoothButton53Click"); // the same slot again shows it again
+    QTRY_COMPARE(ui.memopytanietaknietest->toPlainText(), fixtureText(f->sheet().pnr[12]));
 }
 
 void TestTestEnd::reviewRefusedDuringTest()
 {
     draw();
     TestPage *p = f->page;
-    const int shown = p->numertest->value();
+    const TestPageControls ui = TestPageControls::of(p);
+    const int shown = ui.numertest->value();
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "AdvSmoothButton50");
+    clickButton(form1(), "AdvSmoothButton50");
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
     QCOMPARE(box->icon, QMessageBox::Information);
     QCOMPARE(box->title, QStringLiteral("Kwerdal"));
     QVERIFY(f->state().testtrwa);
-    QCOMPARE(p->numertest->value(), shown);
-    QVERIFY(!p->slotButtons[9]->badgeVisible());
+    QCOMPARE(ui.numertest->value(), shown);
+    QVERIFY(!ui.slotButtons[9]->badgeVisible());
 }
 
 void TestTestEnd::reviewBeforeAnyTest()
 {
     TestPage *p = f->page;
-    p->ImageTest2->load(f->sandbox->path("obrazki_trelka/empty2.jpg"));
-    invokeHandler(Form1, "AdvSmoothButton42Click");
-    QVERIFY(p->ImageTest2->isHidden());
-    QVERIFY(p->ImageTest2->source().isEmpty());
-    QVERIFY(!p->slotButtons[1]->badgeVisible());
+    const TestPageControls ui = TestPageControls::of(p);
+    ui.ImageTest2->load(f->sandbox->path("obrazki_trelka/empty2.jpg"));
+    invokeHandler(form1(), "AdvSmoothButton42Click");
+    QVERIFY(ui.ImageTest2->isHidden());
+    QVERIFY(ui.ImageTest2->source().isEmpty());
+    QVERIFY(!ui.slotButtons[1]->badgeVisible());
 }
 
 void TestTestEnd::resetOnCategoryChange()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
+    invokeHandler(form1(), "koniecClick");
     TestPage *p = f->page;
-    invokeHandler(Form1, "AdvSmoothButton41Click");
+    const TestPageControls ui = TestPageControls::of(p);
+    invokeHandler(form1(), "AdvSmoothButton41Click");
     QCOMPARE(f->state().punktow, 0);
     QCOMPARE(f->state().globalint, 0);
     for (int k = 1; k <= 32; ++k) {
-        QCOMPARE(p->slotButtons[k]->color(), QColor(166, 202, 240));
-        QVERIFY(!p->slotButtons[k]->isEnabled());
+        QCOMPARE(ui.slotButtons[k]->color(), QColor(166, 202, 240));
+        QVERIFY(!ui.slotButtons[k]->isEnabled());
     }
-    QVERIFY(!p->AdvSmoothGauge1->isHidden());
-    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
-    QVERIFY(p->Label2->text().isEmpty());
-    QCOMPARE(p->ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
-    QVERIFY(!p->raportpanel->isHidden()); // left as it was
+    QVERIFY(!ui.AdvSmoothGauge1->isHidden());
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
+    QVERIFY(ui.Label2->text().isEmpty());
+    QCOMPARE(ui.ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
+    QVERIFY(!ui.raportpanel->isHidden()); // left as it was
 }
 
 void TestTestEnd::labelsDoNothing()
 {
     draw();
-    invokeHandler(Form1, "koniecClick");
-    const QString before = f->page->Label2->text();
-    Form1->show();
-    QTest::mouseClick(f->page->Label2, Qt::LeftButton);
-    QTest::mouseClick(f->page->Label4, Qt::LeftButton);
-    QCOMPARE(f->page->Label2->text(), before);
-    QCOMPARE(f->page->numertest->value(), 0);
+    invokeHandler(form1(), "koniecClick");
+    const QString before = TestPageControls::of(f->page).Label2->text();
+    form1()->show();
+    QTest::mouseClick(TestPageControls::of(f->page).Label2, Qt::LeftButton);
+    QTest::mouseClick(TestPageControls::of(f->page).Label4, Qt::LeftButton);
+    QCOMPARE(TestPageControls::of(f->page).Label2->text(), before);
+    QCOMPARE(TestPageControls::of(f->page).numertest->value(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -1,9 +1,9 @@
-#include "circulargauge.h"
+#include "core/kwerdalerror.h"
 #include "examfixture.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QLabel>
 #include <QMediaPlayer>
@@ -35,19 +35,19 @@ private slots:
     void otherPagesDoNotStopTheRun();
 
 private:
-    void draw() { invokeHandler(Form1, "nowytestClick"); }
+    void draw() { invokeHandler(form1(), "nowytestClick"); }
     QList<QColor> slotColours()
     {
         QList<QColor> colours;
         for (int k = 1; k <= 32; ++k)
-            colours << f->page->slotButtons[k]->color();
+            colours << TestPageControls::of(f->page).slotButtons[k]->color();
         return colours;
     }
     // Runs the phases of the slot on screen by their handlers, as the timers would.
     void reachAnsweringTime()
     {
         f->page->Timer9Timer();
-        if (f->page->Timer13->isActive())
+        if (TestPageControls::of(f->page).Timer13->isActive())
             f->page->Timer13Timer();
         f->page->Timer1Timer();
     }
@@ -61,7 +61,7 @@ private:
         writeFixtureFilm(f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"), filmSeconds);
         draw();
         f->state().globalint = 20;
-        f->page->numertest->setValue(f->sheet().pnr[20]);
+        TestPageControls::of(f->page).numertest->setValue(f->sheet().pnr[20]);
         f->page->Timer9Timer();
     }
 
@@ -82,6 +82,7 @@ void TestTestRun::drawStartsTheTest()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     const TestSheet &s = f->sheet();
     QVERIFY(f->state().testtrwa);
     QCOMPARE(f->state().globalint, 1);
@@ -96,25 +97,25 @@ void TestTestRun::drawStartsTheTest()
     QList<QColor> expected(32, QColor(166, 202, 240));
     expected[0] = QColor(255, 255, 128);
     QCOMPARE(slotColours(), expected);
-    QVERIFY(p->koniec->isEnabled());
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QVERIFY(!p->NextTestButton->isHidden());
-    QVERIFY(!p->Taktest->isEnabled());
-    QVERIFY(!p->Nietest->isEnabled());
-    QVERIFY(p->nowytest->badgeVisible());
-    QCOMPARE(p->nowytest->badgeText(), QStringLiteral("Test w toku... "));
-    QCOMPARE(p->labelmin->text(), QStringLiteral("24"));
-    QCOMPARE(p->labelsec->text(), QStringLiteral("59"));
-    QVERIFY(p->zegartimer->isActive());
-    QCOMPARE(p->zegartimer->interval(), 10);
-    QCOMPARE(p->Timer13->interval(), 200);
-    QCOMPARE(p->pktylabel->text(), s.pktza[1] + " pkt");
-    QCOMPARE(p->numertest->value(), s.pnr[1]);
-    QVERIFY(p->Timer9->isActive());
-    QCOMPARE(p->ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty2.jpg"));
-    QCOMPARE(p->AdvSmoothGauge1->maximum(), 15.0);
-    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
-    const QList<CircularGauge::Section> sections = p->AdvSmoothGauge1->sections();
+    QVERIFY(ui.koniec->isEnabled());
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QVERIFY(!ui.NextTestButton->isHidden());
+    QVERIFY(!ui.Taktest->isEnabled());
+    QVERIFY(!ui.Nietest->isEnabled());
+    QVERIFY(ui.nowytest->badgeVisible());
+    QCOMPARE(ui.nowytest->badgeText(), QStringLiteral("Test w toku... "));
+    QCOMPARE(ui.labelmin->text(), QStringLiteral("24"));
+    QCOMPARE(ui.labelsec->text(), QStringLiteral("59"));
+    QVERIFY(ui.zegartimer->isActive());
+    QCOMPARE(ui.zegartimer->interval(), 10);
+    QCOMPARE(ui.Timer13->interval(), 200);
+    QCOMPARE(ui.pktylabel->text(), s.pktza[1] + " pkt");
+    QCOMPARE(ui.numertest->value(), s.pnr[1]);
+    QVERIFY(ui.Timer9->isActive());
+    QCOMPARE(ui.ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty2.jpg"));
+    QCOMPARE(ui.AdvSmoothGauge1->maximum(), 15.0);
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
+    const QList<CircularGauge::Section> sections = ui.AdvSmoothGauge1->sections();
     QCOMPARE(sections.size(), 3);
     QCOMPARE(sections[0].to, 5.0);
     QCOMPARE(sections[0].color, QColor(255, 128, 128));
@@ -134,28 +135,29 @@ void TestTestRun::drawOverARunningTest()
     draw();
     const TestSheet before = f->sheet();
     TestPage *p = f->page;
-    p->raportpanel->show();
-    p->Label4->show();
-    p->labelmin->hide();
-    p->slotButtons[9]->setEnabled(false);
+    const TestPageControls ui = TestPageControls::of(p);
+    ui.raportpanel->show();
+    ui.Label4->show();
+    ui.labelmin->hide();
+    ui.slotButtons[9]->setEnabled(false);
     SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
     draw();
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Przerwać test i wylosować inny?"));
-    QVERIFY(p->raportpanel->isHidden());
-    QVERIFY(p->Label4->isHidden());
-    QVERIFY(!p->labelmin->isHidden());
-    QVERIFY(p->slotButtons[9]->isEnabled());
+    QVERIFY(ui.raportpanel->isHidden());
+    QVERIFY(ui.Label4->isHidden());
+    QVERIFY(!ui.labelmin->isHidden());
+    QVERIFY(ui.slotButtons[9]->isEnabled());
     QVERIFY(f->state().testtrwa);
     QCOMPARE(f->stat("egzamin", "niezdane", "0"), yes ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(f->stat("stats", "wyniki"), yes ? QStringLiteral("00000") : QString());
     QCOMPARE(f->sheet().pnr != before.pnr, yes); // the next draw of the same run's sequence
     if (yes) {
-        QVERIFY(!p->NextTestButton->isEnabled());
-        QVERIFY(p->koniec->isEnabled());
-        QVERIFY(p->Label2->text().isEmpty());
-        QCOMPARE(p->numertest->value(), f->sheet().pnr[1]);
-        QVERIFY(p->Timer9->isActive());
+        QVERIFY(!ui.NextTestButton->isEnabled());
+        QVERIFY(ui.koniec->isEnabled());
+        QVERIFY(ui.Label2->text().isEmpty());
+        QCOMPARE(ui.numertest->value(), f->sheet().pnr[1]);
+        QVERIFY(ui.Timer9->isActive());
     }
 }
 
@@ -163,73 +165,75 @@ void TestTestRun::basicQuestionPhases()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     p->Timer9Timer();
-    QVERIFY(!p->Timer9->isActive());
-    QCOMPARE(p->memopytanietaknietest->toPlainText(), fixtureText(s.pnr[1]));
-    QVERIFY(!p->paneltaknietest->isHidden());
-    QVERIFY(p->panelabctest->isHidden());
-    QCOMPARE(p->ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty2.jpg")); // reading phase
-    QVERIFY(p->Timer13->isActive());
+    QVERIFY(!ui.Timer9->isActive());
+    QCOMPARE(ui.memopytanietaknietest->toPlainText(), fixtureText(s.pnr[1]));
+    QVERIFY(!ui.paneltaknietest->isHidden());
+    QVERIFY(ui.panelabctest->isHidden());
+    QCOMPARE(ui.ImageTest2->source(), f->sandbox->path("obrazki_trelka/empty2.jpg")); // reading phase
+    QVERIFY(ui.Timer13->isActive());
     QCOMPARE(f->state().filename, f->sandbox->path("0wx.dll"));
 
     p->Timer13Timer();
-    QVERIFY(!p->Timer13->isActive());
-    QVERIFY(p->Timer1->isActive());
-    QVERIFY(!p->NextTestButton->isEnabled());
+    QVERIFY(!ui.Timer13->isActive());
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.NextTestButton->isEnabled());
 
     p->Timer1Timer();
-    QVERIFY(!p->Timer1->isActive());
-    QVERIFY(p->Timer3->isActive());
-    QVERIFY(p->NextTestButton->isEnabled());
-    QVERIFY(p->Taktest->isEnabled());
-    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
-    QCOMPARE(p->AdvSmoothGauge1->property("valueText").toString(), QStringLiteral("015"));
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(ui.Timer3->isActive());
+    QVERIFY(ui.NextTestButton->isEnabled());
+    QVERIFY(ui.Taktest->isEnabled());
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
+    QCOMPARE(ui.AdvSmoothGauge1->property("valueText").toString(), QStringLiteral("015"));
 
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NietestClick"); // the last click counts
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NietestClick"); // the last click counts
     QCOMPARE(s.odp[1], QStringLiteral("N"));
-    QCOMPARE(p->Nietest->color(), QColor(255, 255, 128));
-    QCOMPARE(p->Taktest->color(), QColor(166, 202, 240));
+    QCOMPARE(ui.Nietest->color(), QColor(255, 255, 128));
+    QCOMPARE(ui.Taktest->color(), QColor(166, 202, 240));
 
     for (int tick = 1; tick <= 14; ++tick)
         p->Timer3Timer();
-    QCOMPARE(p->AdvSmoothGauge1->value(), 1.0);
-    QVERIFY(!p->Timer2->isActive());
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 1.0);
+    QVERIFY(!ui.Timer2->isActive());
     p->Timer3Timer();
-    QVERIFY(p->Timer2->isActive());
-    QVERIFY(!p->Timer3->isActive());
-    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(!ui.Timer3->isActive());
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
 
     const int expectedPoints = s.prawodp[1] == "N" ? s.pktza[1].toInt() : 0;
     p->Timer2Timer();
-    QVERIFY(!p->Timer2->isActive());
+    QVERIFY(!ui.Timer2->isActive());
     QCOMPARE(f->state().punktow, expectedPoints);
     QCOMPARE(f->state().globalint, 2);
-    QCOMPARE(p->numertest->value(), s.pnr[2]);
-    QCOMPARE(p->slotButtons[2]->color(), QColor(255, 255, 128));
-    QCOMPARE(p->slotButtons[1]->color(), QColor(255, 255, 128));
-    QCOMPARE(p->pktylabel->text(), s.pktza[2] + " pkt");
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QVERIFY(!p->Taktest->isEnabled());
-    QVERIFY(p->Timer9->isActive());
+    QCOMPARE(ui.numertest->value(), s.pnr[2]);
+    QCOMPARE(ui.slotButtons[2]->color(), QColor(255, 255, 128));
+    QCOMPARE(ui.slotButtons[1]->color(), QColor(255, 255, 128));
+    QCOMPARE(ui.pktylabel->text(), s.pktza[2] + " pkt");
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QVERIFY(!ui.Taktest->isEnabled());
+    QVERIFY(ui.Timer9->isActive());
 }
 
 void TestTestRun::nextButton()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     reachAnsweringTime();
     p->Timer3Timer();
     p->Timer3Timer();
-    invokeHandler(Form1, "NextTestButtonClick");
-    QCOMPARE(p->AdvSmoothGauge1->value(), 15.0);
-    QVERIFY(p->Timer2->isActive());
-    QCOMPARE(p->Timer2->interval(), 1);
-    QVERIFY(!p->Timer3->isActive());
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QVERIFY(!p->Taktest->isEnabled());
-    QVERIFY(!p->Nietest->isEnabled());
+    invokeHandler(form1(), "NextTestButtonClick");
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 15.0);
+    QVERIFY(ui.Timer2->isActive());
+    QCOMPARE(ui.Timer2->interval(), 1);
+    QVERIFY(!ui.Timer3->isActive());
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QVERIFY(!ui.Taktest->isEnabled());
+    QVERIFY(!ui.Nietest->isEnabled());
     p->Timer2Timer();
     QCOMPARE(f->state().punktow, 0); // unanswered
     QCOMPARE(f->state().globalint, 2);
@@ -239,27 +243,28 @@ void TestTestRun::specialistQuestionPhases()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     f->state().globalint = 21;
-    p->numertest->setValue(s.pnr[21]);
+    ui.numertest->setValue(s.pnr[21]);
     p->Timer9Timer();
-    QVERIFY(!p->panelabctest->isHidden());
-    QVERIFY(p->paneltaknietest->isHidden());
-    QCOMPARE(p->memopytanieabctest->toPlainText(), fixtureText(s.pnr[21]));
-    QCOMPARE(p->memoodpatest->toPlainText(), "Odpowiedź A " + QString::number(s.pnr[21]));
-    QVERIFY(!p->Timer13->isActive());
-    QVERIFY(p->Timer1->isActive());
-    invokeHandler(Form1, "AtestClick"); // answerable from the start
+    QVERIFY(!ui.panelabctest->isHidden());
+    QVERIFY(ui.paneltaknietest->isHidden());
+    QCOMPARE(ui.memopytanieabctest->toPlainText(), fixtureText(s.pnr[21]));
+    QCOMPARE(ui.memoodpatest->toPlainText(), "Odpowiedź A " + QString::number(s.pnr[21]));
+    QVERIFY(!ui.Timer13->isActive());
+    QVERIFY(ui.Timer1->isActive());
+    invokeHandler(form1(), "AtestClick"); // answerable from the start
     QCOMPARE(s.odp[21], QStringLiteral("A"));
     p->Timer1Timer();
-    QCOMPARE(p->AdvSmoothGauge1->maximum(), 50.0);
-    QCOMPARE(p->AdvSmoothGauge1->value(), 50.0);
-    const auto sections = p->AdvSmoothGauge1->sections();
+    QCOMPARE(ui.AdvSmoothGauge1->maximum(), 50.0);
+    QCOMPARE(ui.AdvSmoothGauge1->value(), 50.0);
+    const auto sections = ui.AdvSmoothGauge1->sections();
     QCOMPARE(sections[0].to, 10.0);
     QCOMPARE(sections[1].to, 30.0);
     QCOMPARE(sections[2].to, 50.0);
-    invokeHandler(Form1, "BtestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "BtestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     p->Timer2Timer();
     QCOMPARE(f->state().punktow, s.pktza[21].toInt());
     QCOMPARE(f->state().filename, f->sandbox->path("0wa.dll"));
@@ -270,34 +275,35 @@ void TestTestRun::filmHoldsTheAnsweringTime()
     // Long enough that it still plays however slowly this machine opens it.
     readFilmQuestion(8);
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     p->Timer13Timer();
-    QVERIFY(!p->Panel2->isHidden());
-    QVERIFY(p->ImageTest2->isHidden());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    p->Timer3->start();
+    QVERIFY(!ui.Panel2->isHidden());
+    QVERIFY(ui.ImageTest2->isHidden());
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    ui.Timer3->start();
     p->Timer1Timer(); // the film plays: no answering time yet
-    QVERIFY(p->Timer1->isActive());
-    QVERIFY(!p->Timer3->isActive());
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.Timer3->isActive());
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState, 20000);
     p->Timer1Timer();
-    QVERIFY(p->NextTestButton->isEnabled());
-    QVERIFY(p->Timer3->isActive());
+    QVERIFY(ui.NextTestButton->isEnabled());
+    QVERIFY(ui.Timer3->isActive());
 }
 
 void TestTestRun::answersOutsideTheirSlots()
 {
     draw();
     TestSheet &s = f->sheet();
-    invokeHandler(Form1, "CtestClick"); // slot 1 is a yes/no slot
+    invokeHandler(form1(), "CtestClick"); // slot 1 is a yes/no slot
     QVERIFY(s.odp[1].isEmpty());
-    QCOMPARE(f->page->Ctest->color(), QColor(255, 255, 128));
+    QCOMPARE(TestPageControls::of(f->page).Ctest->color(), QColor(255, 255, 128));
     f->state().globalint = 25;
-    invokeHandler(Form1, "TaktestClick");
+    invokeHandler(form1(), "TaktestClick");
     QVERIFY(s.odp[25].isEmpty());
-    invokeHandler(Form1, "koniecClick");
-    invokeHandler(Form1, "NietestClick"); // no test: colours only
-    QCOMPARE(f->page->Nietest->color(), QColor(255, 255, 128));
+    invokeHandler(form1(), "koniecClick");
+    invokeHandler(form1(), "NietestClick"); // no test: colours only
+    QCOMPARE(TestPageControls::of(f->page).Nietest->color(), QColor(255, 255, 128));
     for (int k = 1; k <= 32; ++k)
         QVERIFY(s.odp[k].isEmpty());
 }
@@ -306,21 +312,22 @@ void TestTestRun::clockCountsDown()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     p->zegartimerTimer();
-    QCOMPARE(p->labelmin->text(), QStringLiteral("24"));
-    QCOMPARE(p->labelsec->text(), QStringLiteral("58"));
+    QCOMPARE(ui.labelmin->text(), QStringLiteral("24"));
+    QCOMPARE(ui.labelsec->text(), QStringLiteral("58"));
     f->state().sec = 0;
     p->zegartimerTimer();
-    QCOMPARE(p->labelmin->text(), QStringLiteral("23"));
-    QCOMPARE(p->labelsec->text(), QStringLiteral("59"));
+    QCOMPARE(ui.labelmin->text(), QStringLiteral("23"));
+    QCOMPARE(ui.labelsec->text(), QStringLiteral("59"));
     f->state().min = 10;
     f->state().sec = 0;
     p->zegartimerTimer();
-    QCOMPARE(p->labelmin->text(), QStringLiteral("09"));
+    QCOMPARE(ui.labelmin->text(), QStringLiteral("09"));
     f->state().min = 0;
     f->state().sec = 2;
     p->zegartimerTimer();
-    QCOMPARE(p->labelsec->text(), QStringLiteral("01"));
+    QCOMPARE(ui.labelsec->text(), QStringLiteral("01"));
     QVERIFY(f->state().testtrwa);
 }
 
@@ -328,6 +335,7 @@ void TestTestRun::clockEndsTestInReadingPhase()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     s.odp[1] = s.prawodp[1];
     p->Timer9Timer(); // reading phase of slot 1
@@ -335,16 +343,16 @@ void TestTestRun::clockEndsTestInReadingPhase()
     f->state().sec = 1;
     p->zegartimerTimer();
     QVERIFY(!f->state().testtrwa);
-    QVERIFY(!p->zegartimer->isActive());
-    QCOMPARE(p->labelmin->text(), QStringLiteral("00"));
-    QCOMPARE(p->labelsec->text(), QStringLiteral("00"));
-    QVERIFY(p->labelmin->isHidden());
+    QVERIFY(!ui.zegartimer->isActive());
+    QCOMPARE(ui.labelmin->text(), QStringLiteral("00"));
+    QCOMPARE(ui.labelsec->text(), QStringLiteral("00"));
+    QVERIFY(ui.labelmin->isHidden());
     QCOMPARE(f->state().punktow, 0);                             // the question on screen is not scored
-    QCOMPARE(p->slotButtons[1]->color(), QColor(128, 255, 128)); // but its slot shows it was right
+    QCOMPARE(ui.slotButtons[1]->color(), QColor(128, 255, 128)); // but its slot shows it was right
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     // The reading timer still pending finds no question and only closes the player.
     p->Timer13Timer();
-    QVERIFY(!p->Timer1->isActive());
+    QVERIFY(!ui.Timer1->isActive());
 }
 
 void TestTestRun::clockEndsTestWhileFilmOpens()
@@ -354,26 +362,27 @@ void TestTestRun::clockEndsTestWhileFilmOpens()
     // buttons, a report about the film) never comes on the ended test.
     readFilmQuestion(2);
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     f->state().min = 0;
     f->state().sec = 1;
-    p->zegartimer->start(0); // the last second runs out at the next turn of the event loop
+    ui.zegartimer->start(0); // the last second runs out at the next turn of the event loop
     MessageBoxLog shown;
     p->Timer13Timer();
-    QVERIFY(!Form1->MediaPlayer1->source().isEmpty()); // opening
-    QVERIFY(f->state().testtrwa);                      // and nothing else ran inside this handler
+    QVERIFY(!form1()->MediaPlayer1->source().isEmpty()); // opening
+    QVERIFY(f->state().testtrwa);                        // and nothing else ran inside this handler
     QTRY_VERIFY(!f->state().testtrwa);
     QCOMPARE(f->stat("egzamin", "niezdane"), QStringLiteral("1"));
     // Longer than the film takes to open and Timer1 to tick at the tests' time scale.
     QTest::qWait(1500);
     QCOMPARE(shown.texts, QStringList());
-    QVERIFY(!p->Timer1->isActive());
-    QVERIFY(!p->Timer3->isActive());
-    QVERIFY(!p->NextTestButton->isEnabled());
-    QVERIFY(!p->Taktest->isEnabled());
-    QVERIFY(!p->Nietest->isEnabled());
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    QVERIFY(p->Panel2->isHidden());
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(!ui.Timer3->isActive());
+    QVERIFY(!ui.NextTestButton->isEnabled());
+    QVERIFY(!ui.Taktest->isEnabled());
+    QVERIFY(!ui.Nietest->isEnabled());
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(ui.Panel2->isHidden());
 }
 
 void TestTestRun::missingBasicBank()
@@ -387,8 +396,8 @@ void TestTestRun::missingBasicBank()
     }
     // The test counts as running with no question, and can be ended.
     QVERIFY(f->state().testtrwa);
-    QVERIFY(f->page->koniec->isEnabled());
-    invokeHandler(Form1, "koniecClick");
+    QVERIFY(TestPageControls::of(f->page).koniec->isEnabled());
+    invokeHandler(form1(), "koniecClick");
     QVERIFY(!f->state().testtrwa);
 }
 
@@ -396,9 +405,10 @@ void TestTestRun::brokenLineDuringRun()
 {
     draw();
     TestPage *p = f->page;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &s = f->sheet();
     reachAnsweringTime();
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     // The bank loses the line of slot 2's question while the test runs.
     QList<QByteArray> lines = readBytes(f->sandbox->path("0wx.dll")).split('\n');
     lines[s.pnr[2]] = "\"urwana linia\",T\r";
@@ -418,25 +428,25 @@ void TestTestRun::brokenLineDuringRun()
     run(&TestPage::Timer9Timer);
     run(&TestPage::Timer13Timer);
     QCOMPARE(reports, 1);
-    QVERIFY(!p->Timer13->isActive()); // not repeating the failing step
-    QVERIFY(p->Timer1->isActive());   // the answering time still comes
+    QVERIFY(!ui.Timer13->isActive()); // not repeating the failing step
+    QVERIFY(ui.Timer1->isActive());   // the answering time still comes
     run(&TestPage::Timer1Timer);
-    invokeHandler(Form1, "TaktestClick");
-    invokeHandler(Form1, "NextTestButtonClick");
+    invokeHandler(form1(), "TaktestClick");
+    invokeHandler(form1(), "NextTestButtonClick");
     run(&TestPage::Timer2Timer); // scoring it reads the same line: already reported
     QCOMPARE(reports, 1);
     QCOMPARE(f->state().globalint, 3);
-    QVERIFY(!p->Timer2->isActive());
+    QVERIFY(!ui.Timer2->isActive());
 }
 
 void TestTestRun::otherPagesDoNotStopTheRun()
 {
     draw();
-    invokeHandler(Form1, "AdvSmoothButton40Click");
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), "AdvSmoothButton40Click");
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     QVERIFY(f->state().testtrwa);
-    QVERIFY(f->page->zegartimer->isActive());
-    QTRY_VERIFY(f->page->Timer13->isActive()); // the first question is read meanwhile
+    QVERIFY(TestPageControls::of(f->page).zegartimer->isActive());
+    QTRY_VERIFY(TestPageControls::of(f->page).Timer13->isActive()); // the first question is read meanwhile
 }
 
 int main(int argc, char *argv[])

@@ -2,11 +2,10 @@
 // would end the program: whatever the repeat list file holds afterwards is all the learner keeps.
 // Runs with APPDATA and the current directory of the test that started it.
 
-#include "forms.h"
+#include "app/mainwindow.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "tform1.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -18,10 +17,10 @@ int main(int argc, char *argv[])
     KwerdalApplication::prepare();
     KwerdalApplication app(argc, argv);
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    LearningPage *page = Form1->TabSheet2;
-    page->autoCheckBox->setChecked(false);
-    page->numer->setValue(app.arguments().value(1).toInt());
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    LearningPage *page = form1()->TabSheet2;
+    page->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
+    page->findChild<QSpinBox *>("numer")->setValue(app.arguments().value(1).toInt());
     page->sprawdzbuttonClick(); // no answer chosen: wrong
     std::raise(SIGKILL);
     return 0;

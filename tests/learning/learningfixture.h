@@ -1,15 +1,38 @@
 #pragma once
 
+#include "app/mainwindow.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "learningpage.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "tform1.h"
 
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
+#include "widgets/twostateswitch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTimer>
+#include <QVideoWidget>
 
 #include <memory>
+
+// A control of the learning page by its object name: the page keeps its controls to itself. A name
+// the page does not have ends the test binary at once, naming it.
+template <typename T> T *pageControl(QObject *page, const char *name)
+{
+    T *control = page->findChild<T *>(QLatin1String(name));
+    if (!control)
+        qFatal("The learning page has no %s", name);
+    return control;
+}
 
 // The learning page of category A over the fixture installation, fresh for each test function.
 class LearningFixture
@@ -21,13 +44,14 @@ public:
         writeFixtureInstallation(*sandbox, withFilm);
         writeBytes(sandbox->userFile("repeat-a.txt"), "");
         createApplicationWindows();
-        page = Form1->TabSheet2;
-        invokeHandler(Form1, "AdvSmoothButton24Click");
+        page = form1()->TabSheet2;
+        invokeHandler(form1(), "AdvSmoothButton24Click");
     }
     ~LearningFixture() { destroyApplicationWindows(); }
 
-    RunState &state() { return Form1->state(); }
-    void show(int number) { page->numer->setValue(number); }
+    RunState &state() { return form1()->state(); }
+    template <typename T> T *control(const char *name) const { return pageControl<T>(page, name); }
+    void show(int number) { pageControl<QSpinBox>(page, "numer")->setValue(number); }
     QString stats() const { return QString::fromUtf8(readBytes(sandbox->userFile("statsa.ini"))); }
 
     std::unique_ptr<Sandbox> sandbox;

@@ -1,11 +1,11 @@
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
+#include "core/kwerdalerror.h"
+#include "core/userdata.h"
 #include "learningfixture.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tmsgform.h"
-#include "twostateswitch.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/twostateswitch.h"
+#include "windows/answerfeedbackwindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,7 +50,7 @@ private:
 void TestAnswerCheck::init()
 {
     f = std::make_unique<LearningFixture>();
-    f->page->autoCheckBox->setChecked(false);
+    f->control<QCheckBox>("autoCheckBox")->setChecked(false);
 }
 
 void TestAnswerCheck::cleanup()
@@ -86,24 +86,24 @@ void TestAnswerCheck::choosing()
     QFETCH(QStringList, yellow);
     QFETCH(QStringList, blue);
     for (const QString &name : yellow + blue)
-        Form1->findChild<PictureButton *>(name)->setColor(QColor(255, 255, 128));
-    invokeHandler(Form1, qPrintable(button + "Click"));
+        form1()->findChild<PictureButton *>(name)->setColor(QColor(255, 255, 128));
+    invokeHandler(form1(), qPrintable(button + "Click"));
     QCOMPARE(f->state().wybranaodp, letter);
     for (const QString &name : yellow)
-        QCOMPARE(Form1->findChild<PictureButton *>(name)->color(), QColor(255, 255, 128));
+        QCOMPARE(form1()->findChild<PictureButton *>(name)->color(), QColor(255, 255, 128));
     for (const QString &name : blue)
-        QCOMPARE(Form1->findChild<PictureButton *>(name)->color(), QColor(166, 202, 240));
+        QCOMPARE(form1()->findChild<PictureButton *>(name)->color(), QColor(166, 202, 240));
     QCOMPARE(counter("poprawne") + counter("niepoprawne"), 0); // no check without autocheck
 }
 
 void TestAnswerCheck::checkWithoutAnswer()
 {
     f->show(12); // answer N
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(counter("niepoprawne"), 1);
     QCOMPARE(counter("poprawne"), 0);
-    QVERIFY(f->page->AdvSmoothButton33->badgeVisible());
-    QVERIFY(!f->page->AdvSmoothButton32->badgeVisible());
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton33")->badgeVisible());
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"12"});
     QVERIFY(!f->state().canadd);
 }
@@ -114,35 +114,35 @@ void TestAnswerCheck::checkBeforeAnyQuestion()
     destroyApplicationWindows();
     writeBytes(f->sandbox->userFile("statsa.ini"), "[last]\r\npytanie=0\r\n");
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    QCOMPARE(Form1->state().prawodp, QString());
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    QCOMPARE(form1()->state().prawodp, QString());
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(counter("poprawne"), 1);
     QCOMPARE(counter("niepoprawne"), 0);
-    QVERIFY(Form1->TabSheet2->repeatEntries().isEmpty());
+    QVERIFY(form1()->TabSheet2->repeatEntries().isEmpty());
 }
 
 void TestAnswerCheck::autocheckCountsTwiceAddsOnce()
 {
-    f->page->autoCheckBox->setChecked(true);
+    f->control<QCheckBox>("autoCheckBox")->setChecked(true);
     f->show(7);                                     // answer T
-    invokeHandler(Form1, "AdvSmoothButton33Click"); // NIE: wrong
-    invokeHandler(Form1, "AdvSmoothButton32Click"); // TAK: right
-    invokeHandler(Form1, "AdvSmoothButton33Click"); // NIE again: wrong, not added again
+    invokeHandler(form1(), "AdvSmoothButton33Click"); // NIE: wrong
+    invokeHandler(form1(), "AdvSmoothButton32Click"); // TAK: right
+    invokeHandler(form1(), "AdvSmoothButton33Click"); // NIE again: wrong, not added again
     QCOMPARE(counter("niepoprawne"), 2);
     QCOMPARE(counter("poprawne"), 1);
     QCOMPARE(f->page->repeatEntries(), QStringList{"7"});
-    QVERIFY(f->page->AdvSmoothButton32->badgeVisible());
-    QCOMPARE(f->page->AdvSmoothButton33->color(), QColor(255, 255, 128));
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
+    QCOMPARE(f->control<PictureButton>("AdvSmoothButton33")->color(), QColor(255, 255, 128));
 }
 
 void TestAnswerCheck::notRemembering()
 {
-    f->page->AdvSmoothSlider1->setChecked(false);
+    f->control<TwoStateSwitch>("AdvSmoothSlider1")->setChecked(false);
     QCOMPARE(f->state().SliderState, 0);
     f->show(12);
-    invokeHandler(Form1, "AdvSmoothButton32Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "AdvSmoothButton32Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(counter("niepoprawne"), 1);
     QVERIFY(f->page->repeatEntries().isEmpty());
 }
@@ -150,13 +150,13 @@ void TestAnswerCheck::notRemembering()
 void TestAnswerCheck::specialistCorrectAnswerMarked()
 {
     f->show(1300 - 1); // 1299: answer B
-    invokeHandler(Form1, "AdvSmoothButton34Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "AdvSmoothButton34Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     auto base = [](QPlainTextEdit *m) { return m->palette().color(QPalette::Base); };
-    QCOMPARE(base(f->page->memoodpa), QColor(255, 255, 255));
-    QCOMPARE(base(f->page->memoodpb), QColor(128, 255, 128));
-    QCOMPARE(base(f->page->memoodpc), QColor(255, 255, 255));
-    QVERIFY(!f->page->AdvSmoothButton32->badgeVisible());
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpa")), QColor(255, 255, 255));
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpb")), QColor(128, 255, 128));
+    QCOMPARE(base(f->control<QPlainTextEdit>("memoodpc")), QColor(255, 255, 255));
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton32")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"1299"});
 }
 
@@ -164,20 +164,20 @@ void TestAnswerCheck::correctRemovesOnlyTheSelectedEntry()
 {
     f->page->setRepeatEntries({"3", "17", "5"});
     f->show(17); // answer T
-    invokeHandler(Form1, "AdvSmoothButton32Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "AdvSmoothButton32Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "17", "5"})); // not selected: stays
 
     // Clicking the entry selects it and jumps to its question 200 ms later.
-    Form1->show();
+    form1()->show();
     f->show(1);
-    QListWidget *list = f->page->dopowtorkilistbox1;
+    QListWidget *list = f->control<QListWidget>("dopowtorkilistbox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QVERIFY(f->page->Timer7->isActive());
-    QTRY_COMPARE(f->page->numer->value(), 17);
-    QCOMPARE(f->page->numeredit->text(), QStringLiteral("17"));
-    invokeHandler(Form1, "AdvSmoothButton32Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    QVERIFY(f->control<QTimer>("Timer7")->isActive());
+    QTRY_COMPARE(f->control<QSpinBox>("numer")->value(), 17);
+    QCOMPARE(f->control<QLineEdit>("numeredit")->text(), QStringLiteral("17"));
+    invokeHandler(form1(), "AdvSmoothButton32Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "5"}));
     QVERIFY(!f->state().canadd);
     QCOMPARE(list->selectedItems().size(), 0);
@@ -185,18 +185,18 @@ void TestAnswerCheck::correctRemovesOnlyTheSelectedEntry()
 
     // Nothing is selected now, so another right answer removes nothing.
     f->show(5);
-    invokeHandler(Form1, "AdvSmoothButton32Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "AdvSmoothButton32Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "5"}));
 }
 
 void TestAnswerCheck::sameQuestionTwiceOnTwoDisplays()
 {
     f->show(7);
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     f->show(8);
     f->show(7);
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(f->page->repeatEntries(), (QStringList{"7", "7"}));
 }
 
@@ -207,11 +207,11 @@ void TestAnswerCheck::counterThatIsNotANumber()
     writeBytes(f->sandbox->userFile("statsa.ini"), "[nauka]\r\nniepoprawne=dużo\r\n");
     MessageBoxLog shown;
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QVERIFY(error->seen);
     QCOMPARE(error->icon, QMessageBox::Critical);
     QCOMPARE(shown.texts, QStringList{"''dużo'' is not a valid integer value."});
-    QVERIFY(f->page->AdvSmoothButton33->badgeVisible());
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton33")->badgeVisible());
     QCOMPARE(f->page->repeatEntries(), QStringList{"12"});
     QCOMPARE(listOnDisk(), QStringList{"12"});
     QCOMPARE(readBytes(f->sandbox->userFile("statsa.ini")), QByteArray("[nauka]\r\nniepoprawne=dużo\r\n"));
@@ -220,9 +220,9 @@ void TestAnswerCheck::counterThatIsNotANumber()
 void TestAnswerCheck::selectedEntryThatIsNotANumber()
 {
     f->page->setRepeatEntries({"x1"});
-    f->page->dopowtorkilistbox1->setCurrentRow(0);
+    f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(0);
     f->show(7);
-    invokeHandler(Form1, "AdvSmoothButton32Click");
+    invokeHandler(form1(), "AdvSmoothButton32Click");
     QVERIFY_THROWS_EXCEPTION(KwerdalError, f->page->sprawdzbuttonClick());
     QCOMPARE(counter("poprawne"), 1); // counted before the entry was read
     QCOMPARE(f->page->repeatEntries(), QStringList{"x1"});
@@ -232,9 +232,9 @@ void TestAnswerCheck::listSavedAtOnce()
 {
     writeBytes(f->sandbox->userFile("repeat-a.txt"), "\xEF\xBB\xBF"
                                                      "3\r\n");
-    invokeHandler(Form1, "AdvSmoothButton24Click"); // reload the list from its file
+    invokeHandler(form1(), "AdvSmoothButton24Click"); // reload the list from its file
     f->show(12);
-    invokeHandler(Form1, "sprawdzbuttonClick");
+    invokeHandler(form1(), "sprawdzbuttonClick");
     QCOMPARE(readBytes(f->sandbox->userFile("repeat-a.txt")), QByteArray("\xEF\xBB\xBF"
                                                                          "3\r\n12\r\n"));
 }
@@ -257,17 +257,17 @@ void TestAnswerCheck::feedbackWindow()
     f->page->setRepeatEntries({"12", "14"});
     f->state().powtorkatrwa = true;
     f->show(12);
-    invokeHandler(Form1, "AdvSmoothButton33Click");
-    invokeHandler(Form1, "sprawdzbuttonClick");
-    QVERIFY(msgform->isVisible());
-    QCOMPARE(msgform->size(), QSize(126, 116));
-    QCOMPARE(qRound(msgform->windowOpacity() * 255), 120);
-    QVERIFY(msgform->imagetak->isVisibleTo(msgform));
-    QVERIFY(!msgform->imagenie->isVisibleTo(msgform));
-    QVERIFY(msgform->Timer1->isActive());
-    QCOMPARE(msgform->Timer1->interval(), 8); // 800 ms at the tests' time scale
-    QTRY_VERIFY(!msgform->isVisible());
-    QVERIFY(!msgform->Timer1->isActive());
+    invokeHandler(form1(), "AdvSmoothButton33Click");
+    invokeHandler(form1(), "sprawdzbuttonClick");
+    QVERIFY(msgform()->isVisible());
+    QCOMPARE(msgform()->size(), QSize(126, 116));
+    QCOMPARE(qRound(msgform()->windowOpacity() * 255), 120);
+    QVERIFY(msgform()->imagetak->isVisibleTo(msgform()));
+    QVERIFY(!msgform()->imagenie->isVisibleTo(msgform()));
+    QVERIFY(msgform()->Timer1->isActive());
+    QCOMPARE(msgform()->Timer1->interval(), 8); // 800 ms at the tests' time scale
+    QTRY_VERIFY(!msgform()->isVisible());
+    QVERIFY(!msgform()->Timer1->isActive());
 }
 
 int main(int argc, char *argv[])

@@ -1,11 +1,11 @@
-#include "filmplayer.h"
+#include "exam/testpage.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
 #include "learningfixture.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "smoothprogressbar.h"
-#include "testpage.h"
+#include "ui/filmplayer.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
 
 #include <QLineEdit>
 #include <QMediaPlayer>
@@ -78,47 +78,50 @@ void TestQuestionBrowser::display()
     QFETCH(QString, badge);
     LearningPage *page = f->page;
     f->state().wybranaodp = "A";
-    page->AdvSmoothButton34->setColor(QColor(255, 255, 128));
-    page->AdvSmoothButton32->setBadgeVisible(true);
-    page->odplabel->setText("x");
+    pageControl<PictureButton>(page, "AdvSmoothButton34")->setColor(QColor(255, 255, 128));
+    pageControl<PictureButton>(page, "AdvSmoothButton32")->setBadgeVisible(true);
+    pageControl<QLabel>(page, "odplabel")->setText("x");
     f->state().canadd = false;
 
     f->show(number);
 
-    QCOMPARE(page->paneltaknie->isVisibleTo(page), basic);
-    QCOMPARE(page->panelabc->isVisibleTo(page), !basic);
-    QCOMPARE((basic ? page->Memo2 : page->Memo3)->toPlainText(), fixtureText(number));
+    QCOMPARE(pageControl<QWidget>(page, "paneltaknie")->isVisibleTo(page), basic);
+    QCOMPARE(pageControl<QWidget>(page, "panelabc")->isVisibleTo(page), !basic);
+    QCOMPARE((basic ? pageControl<QPlainTextEdit>(page, "Memo2") : pageControl<QPlainTextEdit>(page, "Memo3"))
+                 ->toPlainText(),
+             fixtureText(number));
     if (!basic) {
-        QCOMPARE(page->memoodpa->toPlainText(), "Odpowiedź A " + QString::number(number));
-        QCOMPARE(page->memoodpc->toPlainText(), QStringLiteral("Odpowiedź C"));
+        QCOMPARE(pageControl<QPlainTextEdit>(page, "memoodpa")->toPlainText(),
+                 "Odpowiedź A " + QString::number(number));
+        QCOMPARE(pageControl<QPlainTextEdit>(page, "memoodpc")->toPlainText(), QStringLiteral("Odpowiedź C"));
     }
     QCOMPARE(f->state().prawodp, prawodp);
-    QCOMPARE(page->sprawdzbutton->badgeText(), badge);
+    QCOMPARE(pageControl<PictureButton>(page, "sprawdzbutton")->badgeText(), badge);
     QCOMPARE(f->state().wspolnych, 1297);
     QVERIFY(f->state().wybranaodp.isEmpty());
     QVERIFY(f->state().canadd);
-    QCOMPARE(page->AdvSmoothButton34->color(), QColor(166, 202, 240));
-    QVERIFY(!page->AdvSmoothButton32->badgeVisible());
-    QVERIFY(page->odplabel->text().isEmpty());
-    QCOMPARE(page->AdvSmoothProgressBar1->position(), number / 1463.0 * 100.0);
+    QCOMPARE(pageControl<PictureButton>(page, "AdvSmoothButton34")->color(), QColor(166, 202, 240));
+    QVERIFY(!pageControl<PictureButton>(page, "AdvSmoothButton32")->badgeVisible());
+    QVERIFY(pageControl<QLabel>(page, "odplabel")->text().isEmpty());
+    QCOMPARE(pageControl<SmoothProgressBar>(page, "AdvSmoothProgressBar1")->position(), number / 1463.0 * 100.0);
     QVERIFY(f->stats().contains(QStringLiteral("[last]\r\npytanie=%1\r\n").arg(number)));
 }
 
 void TestQuestionBrowser::unchangedNumberShowsNothing()
 {
     f->show(12);
-    f->page->Memo2->setPlainText("zmieniony");
+    f->control<QPlainTextEdit>("Memo2")->setPlainText("zmieniony");
     f->show(12);
-    QCOMPARE(f->page->Memo2->toPlainText(), QStringLiteral("zmieniony"));
+    QCOMPARE(f->control<QPlainTextEdit>("Memo2")->toPlainText(), QStringLiteral("zmieniony"));
 }
 
 void TestQuestionBrowser::numberZeroKeepsTexts()
 {
     f->show(12);
     f->show(0);
-    QCOMPARE(f->page->ImageTest->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
-    QVERIFY(f->page->ImageTest->isVisibleTo(f->page));
-    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(12));
+    QCOMPARE(f->control<PictureBox>("ImageTest")->source(), f->sandbox->path("obrazki_trelka/empty.jpg"));
+    QVERIFY(f->control<PictureBox>("ImageTest")->isVisibleTo(f->page));
+    QCOMPARE(f->control<QPlainTextEdit>("Memo2")->toPlainText(), fixtureText(12));
     QCOMPARE(f->state().prawodp, QStringLiteral("N"));
     QVERIFY(f->stats().contains("pytanie=0\r\n"));
 }
@@ -138,9 +141,9 @@ void TestQuestionBrowser::pictures()
     QFETCH(QString, shown);
     f->show(3); // pytanie.jpg
     f->show(number);
-    QCOMPARE(f->page->ImageTest->source(), f->sandbox->path("obrazki_trelka/filmy/" + shown));
-    QVERIFY(!f->page->replay->isVisibleTo(f->page));
-    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(number));
+    QCOMPARE(f->control<PictureBox>("ImageTest")->source(), f->sandbox->path("obrazki_trelka/filmy/" + shown));
+    QVERIFY(!f->control<PictureButton>("replay")->isVisibleTo(f->page));
+    QCOMPARE(f->control<QPlainTextEdit>("Memo2")->toPlainText(), fixtureText(number));
 }
 
 void TestQuestionBrowser::brokenBankKeepsThePreviousQuestion()
@@ -151,7 +154,7 @@ void TestQuestionBrowser::brokenBankKeepsThePreviousQuestion()
     f->show(20);
     QVERIFY2(box->seen, "no error dialog for a missing line");
     QCOMPARE(box->text, QStringLiteral("List index out of bounds (20)."));
-    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(12));
+    QCOMPARE(f->control<QPlainTextEdit>("Memo2")->toPlainText(), fixtureText(12));
     QCOMPARE(f->state().prawodp, QStringLiteral("N"));
     QVERIFY(f->stats().contains("pytanie=20\r\n")); // the position was saved before the read
 }
@@ -159,37 +162,37 @@ void TestQuestionBrowser::brokenBankKeepsThePreviousQuestion()
 void TestQuestionBrowser::previousAndNext()
 {
     LearningPage *page = f->page;
-    QCOMPARE(page->numer->value(), 1);
-    invokeHandler(Form1, "AdvSmoothButton29Click"); // previous at 1: nothing
-    QCOMPARE(page->numer->value(), 1);
-    QVERIFY(!page->AdvSmoothButton29->isEnabled());
-    QTRY_VERIFY(page->AdvSmoothButton29->isEnabled());
-    invokeHandler(Form1, "AdvSmoothButton30Click");
-    QCOMPARE(page->numer->value(), 2);
-    QCOMPARE(page->numeredit->text(), QStringLiteral("2"));
+    QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1);
+    invokeHandler(form1(), "AdvSmoothButton29Click"); // previous at 1: nothing
+    QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1);
+    QVERIFY(!pageControl<PictureButton>(page, "AdvSmoothButton29")->isEnabled());
+    QTRY_VERIFY(pageControl<PictureButton>(page, "AdvSmoothButton29")->isEnabled());
+    invokeHandler(form1(), "AdvSmoothButton30Click");
+    QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 2);
+    QCOMPARE(pageControl<QLineEdit>(page, "numeredit")->text(), QStringLiteral("2"));
     QCOMPARE(f->state().pytanie, 2);
 
     f->state().pytanie = 1463;
     f->show(1463);
-    invokeHandler(Form1, "AdvSmoothButton30Click"); // next at 1463: nothing
-    QCOMPARE(page->numer->value(), 1463);
+    invokeHandler(form1(), "AdvSmoothButton30Click"); // next at 1463: nothing
+    QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1463);
     QCOMPARE(f->state().pytanie, 1463);
-    invokeHandler(Form1, "AdvSmoothButton29Click");
-    QCOMPARE(page->numer->value(), 1462);
+    invokeHandler(form1(), "AdvSmoothButton29Click");
+    QCOMPARE(pageControl<QSpinBox>(page, "numer")->value(), 1462);
 }
 
 void TestQuestionBrowser::clicksSpacedByTheLock()
 {
-    Form1->show();
-    clickButton(Form1, "AdvSmoothButton30");
-    clickButton(Form1, "AdvSmoothButton30"); // still locked: ignored
-    QCOMPARE(f->page->numer->value(), 2);
-    QVERIFY(f->page->Timer5->isActive());
-    QCOMPARE(f->page->Timer5->interval(), 1); // 100 ms at the tests' time scale
-    QTRY_VERIFY(f->page->AdvSmoothButton30->isEnabled());
-    QVERIFY(!f->page->Timer5->isActive());
-    clickButton(Form1, "AdvSmoothButton30");
-    QCOMPARE(f->page->numer->value(), 3);
+    form1()->show();
+    clickButton(form1(), "AdvSmoothButton30");
+    clickButton(form1(), "AdvSmoothButton30"); // still locked: ignored
+    QCOMPARE(f->control<QSpinBox>("numer")->value(), 2);
+    QVERIFY(f->control<QTimer>("Timer5")->isActive());
+    QCOMPARE(f->control<QTimer>("Timer5")->interval(), 1); // 100 ms at the tests' time scale
+    QTRY_VERIFY(f->control<PictureButton>("AdvSmoothButton30")->isEnabled());
+    QVERIFY(!f->control<QTimer>("Timer5")->isActive());
+    clickButton(form1(), "AdvSmoothButton30");
+    QCOMPARE(f->control<QSpinBox>("numer")->value(), 3);
 }
 
 void TestQuestionBrowser::numberEntry_data()
@@ -227,32 +230,32 @@ void TestQuestionBrowser::numberEntry()
     QFETCH(int, numer);
     QFETCH(int, pytanie);
     if (category != "A")
-        invokeHandler(Form1, category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
+        invokeHandler(form1(), category == "B" ? "AdvSmoothButton25Click" : "AdvSmoothButton26Click");
     f->state().canadd = false;
-    f->page->numeredit->setText(typed);
-    Form1->show();
-    QTest::keyClick(f->page->numeredit, Qt::Key_Return);
-    QCOMPARE(f->page->numeredit->text(), edit);
-    QCOMPARE(f->page->numer->value(), numer);
+    f->control<QLineEdit>("numeredit")->setText(typed);
+    form1()->show();
+    QTest::keyClick(f->control<QLineEdit>("numeredit"), Qt::Key_Return);
+    QCOMPARE(f->control<QLineEdit>("numeredit")->text(), edit);
+    QCOMPARE(f->control<QSpinBox>("numer")->value(), numer);
     QCOMPARE(f->state().pytanie, pytanie);
     QCOMPARE(f->state().canadd, numer != 1);
 }
 
 void TestQuestionBrowser::hintOffAtFirstClick()
 {
-    Form1->show();
-    QCOMPARE(f->page->numeredit->toolTip(), QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
-    QTest::mouseClick(f->page->numeredit, Qt::LeftButton);
-    QVERIFY(f->page->numeredit->toolTip().isEmpty());
+    form1()->show();
+    QCOMPARE(f->control<QLineEdit>("numeredit")->toolTip(), QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
+    QTest::mouseClick(f->control<QLineEdit>("numeredit"), Qt::LeftButton);
+    QVERIFY(f->control<QLineEdit>("numeredit")->toolTip().isEmpty());
 }
 
 void TestQuestionBrowser::jumpToSpecialist()
 {
-    invokeHandler(Form1, "AdvSmoothButton78Click");
-    QCOMPARE(f->page->numer->value(), 1298);
+    invokeHandler(form1(), "AdvSmoothButton78Click");
+    QCOMPARE(f->control<QSpinBox>("numer")->value(), 1298);
     QCOMPARE(f->state().pytanie, 1298);
-    QCOMPARE(f->page->numeredit->text(), QStringLiteral("1298"));
-    QVERIFY(f->page->panelabc->isVisibleTo(f->page));
+    QCOMPARE(f->control<QLineEdit>("numeredit")->text(), QStringLiteral("1298"));
+    QVERIFY(f->control<QWidget>("panelabc")->isVisibleTo(f->page));
 }
 
 void TestQuestionBrowser::repeatModeKeepsSavedPosition()
@@ -260,7 +263,7 @@ void TestQuestionBrowser::repeatModeKeepsSavedPosition()
     f->show(12);
     f->state().powtorkatrwa = true;
     f->show(845);
-    QCOMPARE(f->page->Memo2->toPlainText(), fixtureText(845));
+    QCOMPARE(f->control<QPlainTextEdit>("Memo2")->toPlainText(), fixtureText(845));
     QVERIFY(f->stats().contains("pytanie=12\r\n"));
 }
 
@@ -268,9 +271,9 @@ void TestQuestionBrowser::progressInD()
 {
     destroyApplicationWindows();
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
-    QCOMPARE(Form1->TabSheet2->Memo2->toPlainText(), fixtureText(1));
-    QCOMPARE(Form1->TabSheet2->AdvSmoothProgressBar1->position(), 10.0);
+    invokeHandler(form1(), "AdvSmoothButton27Click"); // D shows basic question 1 and leaves the bar alone
+    QCOMPARE(pageControl<QPlainTextEdit>(form1()->TabSheet2, "Memo2")->toPlainText(), fixtureText(1));
+    QCOMPARE(pageControl<SmoothProgressBar>(form1()->TabSheet2, "AdvSmoothProgressBar1")->position(), 10.0);
 }
 
 void TestQuestionBrowser::filmThenPicture()
@@ -279,20 +282,20 @@ void TestQuestionBrowser::filmThenPicture()
     f = std::make_unique<LearningFixture>(true);
     LearningPage *page = f->page;
     f->show(5);
-    QVERIFY(page->Panel1->isVisibleTo(page));
-    QVERIFY(!page->ImageTest->isVisibleTo(page));
+    QVERIFY(pageControl<QWidget>(page, "Panel1")->isVisibleTo(page));
+    QVERIFY(!pageControl<PictureBox>(page, "ImageTest")->isVisibleTo(page));
     QCOMPARE(f->state().mediaplik, f->sandbox->path("obrazki_trelka/filmy/film 1.wmv"));
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    QVERIFY(page->replay->isVisibleTo(page)); // once the film is open
-    QVERIFY(page->rewind->isVisibleTo(page));
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(pageControl<PictureButton>(page, "replay")->isVisibleTo(page)); // once the film is open
+    QVERIFY(pageControl<PictureButton>(page, "rewind")->isVisibleTo(page));
 
     f->show(2);
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    QVERIFY(Form1->MediaPlayer1->source().isEmpty());
-    QVERIFY(!page->Panel1->isVisibleTo(page));
-    QCOMPARE(page->ImageTest->source(), f->sandbox->path("obrazki_trelka/filmy/inne.jpg"));
-    QVERIFY(!page->replay->isVisibleTo(page));
-    QVERIFY(!page->rewind->isVisibleTo(page));
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(form1()->MediaPlayer1->source().isEmpty());
+    QVERIFY(!pageControl<QWidget>(page, "Panel1")->isVisibleTo(page));
+    QCOMPARE(pageControl<PictureBox>(page, "ImageTest")->source(), f->sandbox->path("obrazki_trelka/filmy/inne.jpg"));
+    QVERIFY(!pageControl<PictureButton>(page, "replay")->isVisibleTo(page));
+    QVERIFY(!pageControl<PictureButton>(page, "rewind")->isVisibleTo(page));
 }
 
 void TestQuestionBrowser::rewindAndReplay()
@@ -300,15 +303,15 @@ void TestQuestionBrowser::rewindAndReplay()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    invokeHandler(Form1, "rewindClick");
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
-    QCOMPARE(Form1->MediaPlayer1->position(), 0);
-    invokeHandler(Form1, "replayClick");
-    QVERIFY(f->page->Timer8->isActive());
-    QCOMPARE(f->page->Timer8->interval(), 2); // 200 ms at the tests' time scale
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
-    QVERIFY(!f->page->Timer8->isActive());
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    invokeHandler(form1(), "rewindClick");
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PausedState);
+    QCOMPARE(form1()->MediaPlayer1->position(), 0);
+    invokeHandler(form1(), "replayClick");
+    QVERIFY(f->control<QTimer>("Timer8")->isActive());
+    QCOMPARE(f->control<QTimer>("Timer8")->interval(), 2); // 200 ms at the tests' time scale
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(!f->control<QTimer>("Timer8")->isActive());
 }
 
 void TestQuestionBrowser::filmPlaysAgainAfterTest()
@@ -316,12 +319,12 @@ void TestQuestionBrowser::filmPlaysAgainAfterTest()
     f.reset();
     f = std::make_unique<LearningFixture>(true);
     f->show(5);
-    invokeHandler(Form1, "AdvSmoothButton37Click");
-    Form1->filmPlayer->close(); // a test used the player meanwhile
-    invokeHandler(Form1, "AdvSmoothButton31Click");
-    QCOMPARE(Form1->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
-    QVERIFY(f->page->Timer8->isActive());
-    QTRY_COMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
+    invokeHandler(form1(), "AdvSmoothButton37Click");
+    form1()->filmPlayer->close(); // a test used the player meanwhile
+    invokeHandler(form1(), "AdvSmoothButton31Click");
+    QCOMPARE(form1()->MediaPlayer1->source().toLocalFile(), f->state().mediaplik);
+    QVERIFY(f->control<QTimer>("Timer8")->isActive());
+    QTRY_COMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::PlayingState);
 }
 
 void TestQuestionBrowser::filmThatCannotBeOpened()
@@ -332,8 +335,8 @@ void TestQuestionBrowser::filmThatCannotBeOpened()
     QTRY_VERIFY2(box->seen, "no error dialog for a broken film");
     QVERIFY2(box->text.startsWith("film 1.wmv: "), qPrintable(box->text));
     QVERIFY(box->text.size() > QString("film 1.wmv: .").size());
-    QVERIFY(!f->page->replay->isVisibleTo(f->page));
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(!f->control<PictureButton>("replay")->isVisibleTo(f->page));
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
 }
 
 int main(int argc, char *argv[])

@@ -1,11 +1,11 @@
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
+#include "core/kwerdalerror.h"
+#include "core/userdata.h"
 #include "learningfixture.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tmsgform.h"
-#include "twostateswitch.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/twostateswitch.h"
+#include "windows/answerfeedbackwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,14 +47,15 @@ private:
     void start()
     {
         SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-        invokeHandler(Form1, "AdvSmoothButton77Click");
+        invokeHandler(form1(), "AdvSmoothButton77Click");
         QVERIFY(box->seen);
     }
-    void answer(const char *button) { invokeHandler(Form1, button); }
+    void answer(const char *button) { invokeHandler(form1(), button); }
     QString question() const
     {
-        return f->page->paneltaknie->isVisibleTo(f->page) ? f->page->Memo2->toPlainText()
-                                                          : f->page->Memo3->toPlainText();
+        return f->control<QWidget>("paneltaknie")->isVisibleTo(f->page)
+                   ? f->control<QPlainTextEdit>("Memo2")->toPlainText()
+                   : f->control<QPlainTextEdit>("Memo3")->toPlainText();
     }
 
     std::unique_ptr<LearningFixture> f;
@@ -63,7 +64,7 @@ private:
 void TestRepeatMode::init()
 {
     f = std::make_unique<LearningFixture>();
-    f->page->autoCheckBox->setChecked(true);
+    f->control<QCheckBox>("autoCheckBox")->setChecked(true);
 }
 
 void TestRepeatMode::cleanup()
@@ -74,16 +75,16 @@ void TestRepeatMode::cleanup()
 void TestRepeatMode::popupMenu()
 {
     QStringList captions;
-    for (QAction *action : f->page->PopupMenu1->actions())
+    for (QAction *action : f->control<QMenu>("PopupMenu1")->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(captions, (QStringList{"Usuń zaznaczony numer", "Usuń wszystkie pytania", "Informacja o oknie", "-",
                                     "Włącz powtórkę"}));
-    QCOMPARE(f->page->AdvSmoothSlider1->onCaption(), QStringLiteral("Zapamiętuje błędy"));
-    QCOMPARE(f->page->AdvSmoothSlider1->offCaption(), QStringLiteral("Nie zapamiętuje"));
-    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
-    QCOMPARE(f->page->AdvSmoothButton77->text(), QStringLiteral(" Powtórka"));
-    QCOMPARE(f->page->AdvSmoothButton77->badgeText(), QStringLiteral("!"));
-    QVERIFY(!f->page->AdvSmoothButton77->badgeVisible());
+    QCOMPARE(f->control<TwoStateSwitch>("AdvSmoothSlider1")->onCaption(), QStringLiteral("Zapamiętuje błędy"));
+    QCOMPARE(f->control<TwoStateSwitch>("AdvSmoothSlider1")->offCaption(), QStringLiteral("Nie zapamiętuje"));
+    QVERIFY(f->control<TwoStateSwitch>("AdvSmoothSlider1")->isChecked());
+    QCOMPARE(f->control<PictureButton>("AdvSmoothButton77")->text(), QStringLiteral(" Powtórka"));
+    QCOMPARE(f->control<PictureButton>("AdvSmoothButton77")->badgeText(), QStringLiteral("!"));
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton77")->badgeVisible());
 }
 
 void TestRepeatMode::startCancelled_data()
@@ -98,7 +99,7 @@ void TestRepeatMode::startCancelled()
     QFETCH(QStringList, entries);
     f->page->setRepeatEntries(entries);
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Cancel);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(box->seen);
     QCOMPARE(box->buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Cancel}));
     QCOMPARE(box->text,
@@ -109,21 +110,21 @@ void TestRepeatMode::startCancelled()
                             "W przypadku błędnej odpowiedzi, aby przejść dalej musisz ponownie wybrać "
                             "prawidłową odpowiedź!"));
     QVERIFY(!f->state().powtorkatrwa);
-    QVERIFY(f->page->numeredit->isEnabled());
-    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
+    QVERIFY(f->control<QLineEdit>("numeredit")->isEnabled());
+    QVERIFY(f->control<TwoStateSwitch>("AdvSmoothSlider1")->isChecked());
 }
 
 void TestRepeatMode::startWithEmptyList()
 {
     SeenMessageBox *question = answerNextMessageBox(QMessageBox::Ok);
     SeenMessageBox *refusal = answerNextMessageBox(QMessageBox::Ok);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(question->seen);
     QVERIFY(refusal->seen);
     QCOMPARE(refusal->title, QStringLiteral("Kwerdal"));
     QCOMPARE(refusal->text, QStringLiteral("Na liście nie ma pytań do powtórki.\rTryb nie zostanie włączony."));
     QVERIFY(!f->state().powtorkatrwa);
-    QVERIFY(!f->page->AdvSmoothButton77->badgeVisible());
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton77")->badgeVisible());
 }
 
 void TestRepeatMode::startAndWorkThrough()
@@ -133,24 +134,24 @@ void TestRepeatMode::startAndWorkThrough()
     f->page->setRepeatEntries({"12", "845", "1400"});
     start();
     QVERIFY(f->state().powtorkatrwa);
-    QVERIFY(f->page->AdvSmoothButton77->badgeVisible());
-    QVERIFY(!f->page->numeredit->isEnabled());
-    QVERIFY(!f->page->AdvSmoothButton29->isEnabled());
-    QVERIFY(!f->page->AdvSmoothButton30->isEnabled());
-    QVERIFY(!f->page->AdvSmoothSlider1->isChecked());
+    QVERIFY(f->control<PictureButton>("AdvSmoothButton77")->badgeVisible());
+    QVERIFY(!f->control<QLineEdit>("numeredit")->isEnabled());
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton29")->isEnabled());
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton30")->isEnabled());
+    QVERIFY(!f->control<TwoStateSwitch>("AdvSmoothSlider1")->isChecked());
     QCOMPARE(f->state().SliderState, 0);
-    QCOMPARE(f->page->WczWyczpowtrk1->text(), QStringLiteral("Wyłącz powtórkę"));
-    QCOMPARE(f->page->dopowtorkilistbox1->currentRow(), 0);
+    QCOMPARE(f->control<QAction>("WczWyczpowtrk1")->text(), QStringLiteral("Wyłącz powtórkę"));
+    QCOMPARE(f->control<QListWidget>("dopowtorkilistbox1")->currentRow(), 0);
     QTRY_COMPARE(question(), fixtureText(12));
 
     answer("AdvSmoothButton33Click"); // 12 is N: right
-    QVERIFY(msgform->imagetak->isVisibleTo(msgform));
-    QVERIFY(!f->page->AdvSmoothButton33->badgeVisible()); // no marking in repeat mode
+    QVERIFY(msgform()->imagetak->isVisibleTo(msgform()));
+    QVERIFY(!f->control<PictureButton>("AdvSmoothButton33")->badgeVisible()); // no marking in repeat mode
     QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
     QTRY_COMPARE(question(), fixtureText(845));
 
     answer("AdvSmoothButton33Click"); // 845 is T: wrong, stays
-    QVERIFY(msgform->imagenie->isVisibleTo(msgform));
+    QVERIFY(msgform()->imagenie->isVisibleTo(msgform()));
     QCOMPARE(f->page->repeatEntries(), (QStringList{"845", "1400"}));
     QCOMPARE(question(), fixtureText(845));
     answer("AdvSmoothButton32Click"); // right
@@ -163,9 +164,9 @@ void TestRepeatMode::startAndWorkThrough()
                                         "Funkcja powtórkowa zostanie wyłączona."));
     QVERIFY(!f->state().powtorkatrwa);
     QCOMPARE(question(), fixtureText(1));
-    QCOMPARE(f->page->numeredit->text(), QStringLiteral("1"));
+    QCOMPARE(f->control<QLineEdit>("numeredit")->text(), QStringLiteral("1"));
     QVERIFY(f->stats().contains("pytanie=1\r\n"));
-    QVERIFY(f->page->AdvSmoothSlider1->isChecked());
+    QVERIFY(f->control<TwoStateSwitch>("AdvSmoothSlider1")->isChecked());
     QCOMPARE(f->state().SliderState, 1);
     QCOMPARE(readini("statsa.ini", "nauka", "poprawne", "0"), QStringLiteral("3"));
     QCOMPARE(readini("statsa.ini", "nauka", "niepoprawne", "0"), QStringLiteral("1"));
@@ -221,15 +222,15 @@ void TestRepeatMode::offByTheLearner()
     start();
     QTRY_COMPARE(question(), fixtureText(12));
     SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
-    invokeHandler(Form1, "AdvSmoothButton77Click");
+    invokeHandler(form1(), "AdvSmoothButton77Click");
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Funkcja powtórki jest już włączona.\rCzy chcesz wyłączyć funkcję powtórki?"));
     QCOMPARE(f->state().powtorkatrwa, !yes);
     QCOMPARE(question(), fixtureText(yes ? 1 : 12));
-    QCOMPARE(f->page->AdvSmoothSlider1->isChecked(), yes);
-    QCOMPARE(f->page->numeredit->isEnabled(), yes);
-    QCOMPARE(f->page->AdvSmoothButton77->badgeVisible(), !yes);
-    QCOMPARE(f->page->WczWyczpowtrk1->text(),
+    QCOMPARE(f->control<TwoStateSwitch>("AdvSmoothSlider1")->isChecked(), yes);
+    QCOMPARE(f->control<QLineEdit>("numeredit")->isEnabled(), yes);
+    QCOMPARE(f->control<PictureButton>("AdvSmoothButton77")->badgeVisible(), !yes);
+    QCOMPARE(f->control<QAction>("WczWyczpowtrk1")->text(),
              yes ? QStringLiteral("Włącz powtórkę") : QStringLiteral("Wyłącz powtórkę"));
     if (yes) {
         QVERIFY(f->stats().contains("pytanie=1\r\n"));
@@ -243,7 +244,7 @@ void TestRepeatMode::popupEntryActsAsTheButton()
 {
     f->page->setRepeatEntries({"12"});
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    f->page->WczWyczpowtrk1->trigger();
+    f->control<QAction>("WczWyczpowtrk1")->trigger();
     QVERIFY(box->seen);
     QVERIFY(f->state().powtorkatrwa);
 }
@@ -254,7 +255,7 @@ void TestRepeatMode::emptiedListThenWrongAnswer()
     start();
     QTRY_COMPARE(question(), fixtureText(12));
     answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, "N1Click");
+    invokeHandler(form1(), "N1Click");
     QVERIFY(f->page->repeatEntries().isEmpty());
     SeenMessageBox *notice = answerNextMessageBox(QMessageBox::Ok);
     answer("AdvSmoothButton32Click"); // wrong
@@ -268,9 +269,9 @@ void TestRepeatMode::emptiedListThenWrongAnswer()
 void TestRepeatMode::numberAboveTheBank()
 {
     f->page->setRepeatEntries({"2000"});
-    f->page->dopowtorkilistbox1->setCurrentRow(0);
-    invokeHandler(Form1, "dopowtorkilistbox1Click");
-    QTRY_COMPARE(f->page->numer->value(), 1463);
+    f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(0);
+    invokeHandler(form1(), "dopowtorkilistbox1Click");
+    QTRY_COMPARE(f->control<QSpinBox>("numer")->value(), 1463);
     QCOMPARE(f->state().pytanie, 1463);
     answer("AdvSmoothButton35Click"); // right answer of 1463, but the entry says 2000
     QCOMPARE(f->page->repeatEntries(), QStringList{"2000"});
@@ -279,10 +280,10 @@ void TestRepeatMode::numberAboveTheBank()
 void TestRepeatMode::deleteEntries()
 {
     f->page->setRepeatEntries({"3", "4"});
-    invokeHandler(Form1, "usunClick"); // nothing selected
+    invokeHandler(form1(), "usunClick"); // nothing selected
     QCOMPARE(f->page->repeatEntries(), (QStringList{"3", "4"}));
-    f->page->dopowtorkilistbox1->setCurrentRow(1);
-    f->page->usun->trigger();
+    f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(1);
+    f->control<QAction>("usun")->trigger();
     QCOMPARE(f->page->repeatEntries(), QStringList{"3"});
     QCOMPARE(readBytes(f->sandbox->userFile("repeat-a.txt")), QByteArray("3\r\n"));
 }
@@ -299,7 +300,7 @@ void TestRepeatMode::clearAll()
     QFETCH(bool, yes);
     f->page->setRepeatEntries({"3", "4"});
     SeenMessageBox *box = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
-    f->page->N1->trigger();
+    f->control<QAction>("N1")->trigger();
     QVERIFY(box->seen);
     QCOMPARE(box->text, QStringLiteral("Usunąć wszystkie numery pytań do powtórki dla bieżącej kategorii?"));
     QCOMPARE(f->page->repeatEntries(), yes ? QStringList() : (QStringList{"3", "4"}));
@@ -308,7 +309,7 @@ void TestRepeatMode::clearAll()
 void TestRepeatMode::information()
 {
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    f->page->Informacjaooknie1->trigger();
+    f->control<QAction>("Informacjaooknie1")->trigger();
     QVERIFY(box->seen);
     QCOMPARE(box->icon, QMessageBox::Information);
     QCOMPARE(box->title, QStringLiteral("Kwerdal"));
@@ -321,9 +322,9 @@ void TestRepeatMode::information()
 void TestRepeatMode::entryThatIsNotANumber()
 {
     f->page->setRepeatEntries({"abc"});
-    f->page->dopowtorkilistbox1->setCurrentRow(0);
+    f->control<QListWidget>("dopowtorkilistbox1")->setCurrentRow(0);
     QVERIFY_THROWS_EXCEPTION(KwerdalError, f->page->Timer7Timer());
-    QCOMPARE(f->page->numer->value(), 1);
+    QCOMPARE(f->control<QSpinBox>("numer")->value(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -1,15 +1,14 @@
-#include "artwork.h"
-#include "captionlabel.h"
-#include "forms.h"
+#include "app/mainwindow.h"
 #include "guisupport.h"
 #include "httpsite.h"
-#include "kwerdalapplication.h"
 #include "localaddress.h"
-#include "localonlypage.h"
-#include "picturebutton.h"
-#include "referencepages.h"
+#include "reference/localonlypage.h"
+#include "reference/referencepages.h"
 #include "sandbox.h"
-#include "tform1.h"
+#include "ui/artwork.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/captionlabel.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,19 +66,19 @@ private slots:
 private:
     template <typename T> T *find(const char *name)
     {
-        T *object = Form1->findChild<T *>(QLatin1String(name));
+        T *object = form1()->findChild<T *>(QLatin1String(name));
         if (!object)
             qFatal("no %s", name);
         return object;
     }
-    QStackedWidget *pages() { return Form1->PageControl1; }
+    QStackedWidget *pages() { return form1()->PageControl1; }
     QWebEngineView *browser(const char *name) { return find<QWebEngineView>(name); }
     void showForm()
     {
         // Large enough for the whole panel: the offscreen screen is smaller than the window.
-        Form1->resize(1300, 800);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        form1()->resize(1300, 800);
+        form1()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1()));
     }
 
     std::unique_ptr<Sandbox> m_sandbox;
@@ -171,13 +170,13 @@ void TestReferencePages::buttons()
         QVERIFY2(other == button || !other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
 
     pages()->setCurrentWidget(find<QWidget>("TabSheet1"));
-    invokeHandler(Form1, qPrintable(name + QStringLiteral("Click")));
+    invokeHandler(form1(), qPrintable(name + QStringLiteral("Click")));
     QCOMPARE(pages()->currentWidget()->objectName(), browserPage);
     auto *view = pages()->currentWidget()->findChild<QWebEngineView *>(browserName);
     QVERIFY(view);
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), titleOf(file), kLoad);
     QCOMPARE(view->url().toLocalFile(), mediaPath(file));
-    for (QWebEngineView *other : Form1->findChildren<QWebEngineView *>())
+    for (QWebEngineView *other : form1()->findChildren<QWebEngineView *>())
         if (other != view && other->objectName() != QLatin1String("WebBrowser4"))
             QVERIFY2(other->url().isEmpty(), qPrintable(other->objectName()));
 
@@ -190,14 +189,14 @@ void TestReferencePages::buttons()
 void TestReferencePages::speedLimitsShareTheSignBrowser()
 {
     QWebEngineView *signs = browser("WebBrowser1");
-    invokeHandler(Form1, "AdvSmoothButton19Click");
+    invokeHandler(form1(), "AdvSmoothButton19Click");
     QTRY_COMPARE_WITH_TIMEOUT(signs->title(), titleOf(QStringLiteral("predkosci.htm")), kLoad);
-    QCOMPARE(pages()->currentWidget(), Form1->TabSheet8);
+    QCOMPARE(pages()->currentWidget(), form1()->TabSheet8);
     QVERIFY(browser("WebBrowser3")->url().isEmpty());
 
-    invokeHandler(Form1, "AdvSmoothButton38Click"); // back to the rules menu, then on to the signs
-    invokeHandler(Form1, "AdvSmoothButton10Click");
-    QCOMPARE(pages()->currentWidget(), Form1->TabSheet8);
+    invokeHandler(form1(), "AdvSmoothButton38Click"); // back to the rules menu, then on to the signs
+    invokeHandler(form1(), "AdvSmoothButton10Click");
+    QCOMPARE(pages()->currentWidget(), form1()->TabSheet8);
     QTRY_COMPARE_WITH_TIMEOUT(signs->title(), titleOf(QStringLiteral("swietlne.htm")), kLoad);
     QCOMPARE(signs->url().toLocalFile(), mediaPath(QStringLiteral("swietlne.htm")));
 }
@@ -244,7 +243,7 @@ void TestReferencePages::hoverTexts()
 
     // By the pointer, through the button's enter and leave.
     showForm();
-    invokeHandler(Form1, qPrintable(menuHandler));
+    invokeHandler(form1(), qPrintable(menuHandler));
     QTest::mouseMove(caption->parentWidget(), QPoint(3, 3));
     QTest::mouseMove(button);
     QTRY_COMPARE(caption->text(), hover);
@@ -252,16 +251,16 @@ void TestReferencePages::hoverTexts()
     QTRY_COMPARE(caption->text(), rest);
 
     // By name, as the program's code calls handlers.
-    invokeHandler(Form1, qPrintable(QStringLiteral("AdvSmoothButton%1MouseEnter").arg(number)));
+    invokeHandler(form1(), qPrintable(QStringLiteral("AdvSmoothButton%1MouseEnter").arg(number)));
     QCOMPARE(caption->text(), hover);
-    invokeHandler(Form1, qPrintable(leaveHandler));
+    invokeHandler(form1(), qPrintable(leaveHandler));
     QCOMPARE(caption->text(), rest);
 }
 
 void TestReferencePages::straightFromSignToSign()
 {
     showForm();
-    invokeHandler(Form1, "AdvSmoothButton40Click");
+    invokeHandler(form1(), "AdvSmoothButton40Click");
     auto *caption = find<CaptionLabel>("AdvSmoothLabel1");
     QTest::mouseMove(find<PictureButton>("AdvSmoothButton2"));
     QTRY_COMPARE(caption->text(), QStringLiteral("Znaki zakazu"));
@@ -315,8 +314,8 @@ void TestReferencePages::pageFromAFolderWithAnOddName()
     writeBytes(page, htmlWithTitle(QByteArray("<title>Zakazu z folderu zażółć</title>")));
     QVERIFY(QDir::setCurrent(installation));
     QWebEngineView *view = browser("WebBrowser1");
-    invokeHandler(Form1, "AdvSmoothButton2Click");
-    QCOMPARE(pages()->currentWidget(), Form1->TabSheet8);
+    invokeHandler(form1(), "AdvSmoothButton2Click");
+    QCOMPARE(pages()->currentWidget(), form1()->TabSheet8);
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Zakazu z folderu zażółć"), kLoad);
     QCOMPARE(view->url().host(), QString());
     QCOMPARE(view->url().toLocalFile(), page);
@@ -359,7 +358,7 @@ void TestReferencePages::remoteAddressesNotReached()
 
     // Whatever the page takes from elsewhere is not fetched; its own picture beside it is. The
     // site answers from this thread, so a fetch would be on record before the page finished.
-    invokeHandler(Form1, "AdvSmoothButton1Click");
+    invokeHandler(form1(), "AdvSmoothButton1Click");
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoad);
     QCOMPARE(view->title(), QStringLiteral("Lokalna"));
     int localWidth = -1;
@@ -374,14 +373,14 @@ void TestReferencePages::remoteAddressesNotReached()
     QCOMPARE(view->url().toLocalFile(), mediaPath(QStringLiteral("ostrzegawcze.htm")));
 
     // So does a page that sends the browser on elsewhere.
-    invokeHandler(Form1, "AdvSmoothButton2Click");
+    invokeHandler(form1(), "AdvSmoothButton2Click");
     QTRY_VERIFY_WITH_TIMEOUT(wasRefused("/dalej.html"), kLoad);
     QCOMPARE(view->url().toLocalFile(), mediaPath(QStringLiteral("zakazu.htm")));
     QCOMPARE(site.requests, QStringList());
 
     // Nothing rests on the one engine setting: with local pages allowed out, still nothing leaves.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    invokeHandler(Form1, "AdvSmoothButton1Click");
+    invokeHandler(form1(), "AdvSmoothButton1Click");
     // The refused redirect may still report its end after this click, so the page is known by
     // its title. Its own picture comes after the remote script in the page, and a script holds
     // the page up until it is fetched or refused: once the picture is there, any fetch is on record.

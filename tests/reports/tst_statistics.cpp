@@ -1,16 +1,15 @@
+#include "app/mainwindow.h"
+#include "app/morepage.h"
+#include "core/kwerdalerror.h"
+#include "core/userdata.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "kwerdalerror.h"
-#include "morepage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "reports/statisticspage.h"
 #include "sandbox.h"
-#include "statisticspage.h"
-#include "tform1.h"
-#include "timescale.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/timescale.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QChart>
 #include <QChartView>
@@ -44,18 +43,18 @@ public:
         background.fill(Qt::gray);
         background.save(sandbox->path("obrazki_trelka/statystyki_tlo.jpg"));
         createApplicationWindows();
-        page = qobject_cast<StatisticsPage *>(Form1->TabSheet6);
+        page = qobject_cast<StatisticsPage *>(form1()->TabSheet6);
         if (chooseCategory)
-            invokeHandler(Form1, "AdvSmoothButton24Click");
-        invokeHandler(Form1, "AdvSmoothButton79Click");
+            invokeHandler(form1(), "AdvSmoothButton24Click");
+        invokeHandler(form1(), "AdvSmoothButton79Click");
     }
     ~StatisticsFixture() { destroyApplicationWindows(); }
 
-    QPieSeries *series(const char *name) const { return Form1->findChild<QPieSeries *>(QLatin1String(name)); }
-    QChartView *chart(const char *name) const { return Form1->findChild<QChartView *>(QLatin1String(name)); }
-    QWidget *currentPage() const { return Form1->PageControl1->currentWidget(); }
-    QString label3() const { return Form1->findChild<QLabel *>(QStringLiteral("Label3"))->text(); }
-    QTimer *timer(const char *name) const { return Form1->findChild<QTimer *>(QLatin1String(name)); }
+    QPieSeries *series(const char *name) const { return form1()->findChild<QPieSeries *>(QLatin1String(name)); }
+    QChartView *chart(const char *name) const { return form1()->findChild<QChartView *>(QLatin1String(name)); }
+    QWidget *currentPage() const { return form1()->PageControl1->currentWidget(); }
+    QString label3() const { return form1()->findChild<QLabel *>(QStringLiteral("Label3"))->text(); }
+    QTimer *timer(const char *name) const { return form1()->findChild<QTimer *>(QLatin1String(name)); }
 
     std::unique_ptr<Sandbox> sandbox;
     StatisticsPage *page = nullptr;
@@ -138,7 +137,7 @@ private slots:
 
 private:
     void writeStats(const char *file, const QByteArray &bytes) { writeBytes(f->sandbox->userFile(file), bytes); }
-    void open() { invokeHandler(Form1, "statystykibuttonClick"); }
+    void open() { invokeHandler(form1(), "statystykibuttonClick"); }
 
     std::unique_ptr<StatisticsFixture> f;
 };
@@ -167,7 +166,7 @@ void TestStatistics::startState()
     QCOMPARE(f->series("Series2")->chart(), f->chart("Chart2")->chart());
     QVERIFY(f->chart("Chart1")->chart()->legend()->reverseMarkers());
     QVERIFY(!f->chart("Chart2")->chart()->legend()->reverseMarkers());
-    auto *clear = Form1->findChild<PictureButton *>(QStringLiteral("AdvSmoothButton22"));
+    auto *clear = form1()->findChild<PictureButton *>(QStringLiteral("AdvSmoothButton22"));
     QCOMPARE(clear->text(), QStringLiteral("Wyczyść statystyki"));
     QCOMPARE(clear->parentWidget(), f->chart("Chart2"));
     for (const char *name : {"Timer11", "Timer12"}) {
@@ -257,8 +256,8 @@ void TestStatistics::eachCategoryItsFile()
                                                                   "1\r\n[egzamin]\r\nzdane=" + n +
                                                                   "2\r\nniezdane=" + n + "3\r\n");
     }
-    invokeHandler(Form1, qPrintable(handler));
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), qPrintable(handler));
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     open();
     QCOMPARE(sliceValues(f->series("Series1")), QList<double>({base, base * 10 + 1}));
     QCOMPARE(sliceValues(f->series("Series2")), QList<double>({base * 10 + 2, base * 10 + 3}));
@@ -271,7 +270,7 @@ void TestStatistics::reopeningShowsNewCounts()
     open();
     writeini("statsa.ini", "nauka", "poprawne", "13");
     writeini("statsa.ini", "egzamin", "niezdane", "6");
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     open();
     // Each pie is emptied first: two slices, never four.
     QCOMPARE(sliceLabels(f->series("Series1")), QStringList({"Poprawne", "Niepoprawne"}));
@@ -312,7 +311,7 @@ void TestStatistics::notANumber()
     writeStats("statsa.ini", kCountsOfA);
     writeini("statsa.ini", section, key, stored);
     QWidget *before = f->currentPage();
-    QCOMPARE(before, static_cast<QWidget *>(Form1->TabSheet11));
+    QCOMPARE(before, static_cast<QWidget *>(form1()->TabSheet11));
     try {
         f->page->statystykibuttonClick();
         QFAIL("a broken counter was drawn");
@@ -328,18 +327,18 @@ void TestStatistics::notANumber()
 void TestStatistics::notANumberThroughTheButton()
 {
     writeStats("statsa.ini", "[nauka]\r\npoprawne=abc\r\n");
-    Form1->show();
+    form1()->show();
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "statystykibutton");
+    clickButton(form1(), "statystykibutton");
     QVERIFY(box->seen);
     QCOMPARE(box->title, QStringLiteral("Kwerdal 2012"));
     QCOMPARE(box->text, QStringLiteral("''abc'' is not a valid floating point value."));
     QCOMPARE(box->icon, QMessageBox::Critical);
-    QCOMPARE(f->currentPage(), static_cast<QWidget *>(Form1->TabSheet11));
+    QCOMPARE(f->currentPage(), static_cast<QWidget *>(form1()->TabSheet11));
 
     // Once the value is mended the same button opens the page.
     writeini("statsa.ini", "nauka", "poprawne", "4");
-    clickButton(Form1, "statystykibutton");
+    clickButton(form1(), "statystykibutton");
     QCOMPARE(f->currentPage(), f->page);
     QCOMPARE(sliceValues(f->series("Series1")), QList<double>({4, 0}));
 }
@@ -357,13 +356,13 @@ void TestStatistics::withoutCategory()
     QCOMPARE(f->series("Series2")->count(), 0);
     QCOMPARE(f->label3(), QStringLiteral("..."));
 
-    invokeHandler(Form1, "AdvSmoothButton79Click");
+    invokeHandler(form1(), "AdvSmoothButton79Click");
     SeenMessageBox *box = answerNextMessageBox(QMessageBox::Yes);
-    invokeHandler(Form1, "AdvSmoothButton22Click");
+    invokeHandler(form1(), "AdvSmoothButton22Click");
     QVERIFY(box->seen);
     QCOMPARE(QDir(f->sandbox->userFolder()).entryList(QDir::Files), filesBefore);
     QCOMPARE(readBytes(f->sandbox->userFile("statsa.ini")), kCountsOfA);
-    QCOMPARE(f->currentPage(), static_cast<QWidget *>(Form1->TabSheet11)); // not redrawn, not switched
+    QCOMPARE(f->currentPage(), static_cast<QWidget *>(form1()->TabSheet11)); // not redrawn, not switched
 }
 
 void TestStatistics::clearing_data()
@@ -383,13 +382,13 @@ void TestStatistics::clearing()
     writeStats("statsa.ini", kCountsOfA);
     writeStats("statsb.ini", countsOfB);
     open();
-    Form1->show();
+    form1()->show();
 
     SeenMessageBox *box = answerNextMessageBox(answer);
     if (byClick)
-        clickButton(Form1, "AdvSmoothButton22");
+        clickButton(form1(), "AdvSmoothButton22");
     else
-        invokeHandler(Form1, "AdvSmoothButton22Click");
+        invokeHandler(form1(), "AdvSmoothButton22Click");
     QVERIFY(box->seen);
     QCOMPARE(box->title, QStringLiteral("Kwerdal"));
     QCOMPARE(box->text, QStringLiteral("Wyczyścić statystyki dla bieżącej kategorii?"));
@@ -460,14 +459,14 @@ void TestStatistics::turningWrapsAround()
     QPieSeries *upper = f->series("Series1");
     upper->setPieStartAngle(358);
     upper->setPieEndAngle(718);
-    invokeHandler(Form1, "Timer11Timer");
+    invokeHandler(form1(), "Timer11Timer");
     QCOMPARE(upper->pieStartAngle(), 359.0);
     QCOMPARE(upper->pieEndAngle(), 719.0);
-    invokeHandler(Form1, "Timer11Timer");
+    invokeHandler(form1(), "Timer11Timer");
     QCOMPARE(upper->pieStartAngle(), 0.0);
     QCOMPARE(upper->pieEndAngle(), 360.0);
     QCOMPARE(f->series("Series2")->pieStartAngle(), 0.0);
-    invokeHandler(Form1, "Timer12Timer");
+    invokeHandler(form1(), "Timer12Timer");
     QCOMPARE(f->series("Series2")->pieStartAngle(), 1.0);
     QCOMPARE(upper->pieStartAngle(), 0.0);
 }

@@ -1,12 +1,11 @@
+#include "app/mainwindow.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
 #include "guisupport.h"
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
+#include "reports/testreport.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "testreport.h"
-#include "tform1.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebutton.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -234,7 +233,7 @@ private:
     // `points` and ends it, as "Przerwij" does.
     void endTest(int answered, int points);
     void writeTemplate() { writeBytes(sandbox->userFile("testy.rav"), testTemplate()); }
-    TestReport *report() { return Form1->findChild<TestReport *>(QStringLiteral("RvProject1")); }
+    TestReport *report() { return form1()->findChild<TestReport *>(QStringLiteral("RvProject1")); }
     QString parameter(const QString &name) { return reportParameter(report()->parameters(), name); }
     // Checks all 100 values read back from a report against the test on the page.
     void compareWithTest(const QString &text, const QString &punktow, const QString &wynik);
@@ -250,8 +249,8 @@ void TestTestReport::init()
     sandbox = std::make_unique<Sandbox>();
     writeFixtureInstallation(*sandbox);
     createApplicationWindows();
-    invokeHandler(Form1, "AdvSmoothButton24Click");
-    invokeHandler(Form1, "AdvSmoothButton37Click");
+    invokeHandler(form1(), "AdvSmoothButton24Click");
+    invokeHandler(form1(), "AdvSmoothButton37Click");
 }
 
 void TestTestReport::cleanup()
@@ -262,8 +261,8 @@ void TestTestReport::cleanup()
 
 void TestTestReport::endTest(int answered, int points)
 {
-    invokeHandler(Form1, "nowytestClick");
-    TestSheet &sheet = Form1->state().sheet;
+    invokeHandler(form1(), "nowytestClick");
+    TestSheet &sheet = form1()->state().sheet;
     for (int k = 1; k <= answered; ++k) {
         const bool wrong = k % 3 == 0;
         if (k <= 20)
@@ -272,17 +271,17 @@ void TestTestReport::endTest(int answered, int points)
         else
             sheet.odp[k] = wrong ? QStringLiteral("C") : sheet.prawodp[k];
     }
-    Form1->state().punktow = points;
-    invokeHandler(Form1, "koniecClick");
-    QVERIFY(!Form1->state().testtrwa);
-    QVERIFY(!Form1->TabSheet5->raportpanel->isHidden());
+    form1()->state().punktow = points;
+    invokeHandler(form1(), "koniecClick");
+    QVERIFY(!form1()->state().testtrwa);
+    QVERIFY(!TestPageControls::of(form1()->TabSheet5).raportpanel->isHidden());
 }
 
 void TestTestReport::compareWithTest(const QString &text, const QString &punktow, const QString &wynik)
 {
     const QMap<QString, QString> values = printedValues(text);
     QCOMPARE(values.size(), 100);
-    const RunState &state = Form1->state();
+    const RunState &state = form1()->state();
     for (int k = 1; k <= 32; ++k) {
         QCOMPARE(values.value(QStringLiteral("pnr%1").arg(k)), QString::number(state.sheet.pnr[k]));
         QVERIFY(state.sheet.pnr[k] > 0);
@@ -300,7 +299,7 @@ void TestTestReport::compareWithTest(const QString &text, const QString &punktow
 bool TestTestReport::saveAs(const QString &typedName)
 {
     auto seen = answerSaveDialog(typedName);
-    clickButton(Form1, "AdvSmoothButton76");
+    clickButton(form1(), "AdvSmoothButton76");
     seen->stopWatching = true;
     return seen->seen;
 }
@@ -339,7 +338,7 @@ void TestTestReport::savedReport()
     QFETCH(QString, wynik);
     endTest(answered, points);
     if (!kategoria.isEmpty())
-        Form1->state().kategoria = kategoria;
+        form1()->state().kategoria = kategoria;
     writeTemplate();
     QDir().mkpath(sandbox->path("raporty"));
     // An older file of the chosen name is replaced.
@@ -347,7 +346,7 @@ void TestTestReport::savedReport()
 
     const QDateTime before = QDateTime::currentDateTime();
     auto seen = answerSaveDialog(sandbox->path("raporty/wynik")); // the suffix is the dialog's
-    clickButton(Form1, "AdvSmoothButton76");
+    clickButton(form1(), "AdvSmoothButton76");
     seen->stopWatching = true;
     const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(seen->seen);
@@ -422,7 +421,7 @@ void TestTestReport::cancelledSaveWritesNothing()
     writeTemplate();
     const QStringList files = filesUnder(sandbox->root());
     auto seen = answerSaveDialog(QString());
-    clickButton(Form1, "AdvSmoothButton76");
+    clickButton(form1(), "AdvSmoothButton76");
     seen->stopWatching = true;
     QVERIFY(seen->seen);
     QCOMPARE(seen->objectName, QStringLiteral("SaveDialog1"));
@@ -443,7 +442,7 @@ void TestTestReport::unwritableFile()
     const QString target = sandbox->path("notatki.txt/raport.pdf");
     SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
     auto seen = answerSaveDialog(target);
-    clickButton(Form1, "AdvSmoothButton76");
+    clickButton(form1(), "AdvSmoothButton76");
     seen->stopWatching = true;
     QVERIFY(seen->seen);
     QTRY_VERIFY(error->seen);
@@ -472,8 +471,8 @@ void TestTestReport::missingTemplate()
     // Anything modal would be answered here instead of holding the test.
     auto seen = answerSaveDialog(sandbox->path("raport.pdf"));
     SeenMessageBox *message = answerNextMessageBox(QMessageBox::Ok);
-    clickButton(Form1, "AdvSmoothButton23");
-    clickButton(Form1, "AdvSmoothButton76");
+    clickButton(form1(), "AdvSmoothButton23");
+    clickButton(form1(), "AdvSmoothButton76");
     QVERIFY(report()->parameters().isEmpty()); // it stopped before setting any parameter
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(status.texts.isEmpty());
@@ -500,7 +499,7 @@ void TestTestReport::printedOnTheDefaultQueue()
     QVERIFY(QFileInfo::exists(sandbox->path("zapisany.pdf")));
     StatusWatcher status;
     const QStringList sandboxFiles = filesUnder(sandbox->root());
-    clickButton(Form1, "AdvSmoothButton23");
+    clickButton(form1(), "AdvSmoothButton23");
     const QStringList statusShown = status.texts;
     QVERIFY(!statusWindowVisible());
     QCOMPARE(filesUnder(sandbox->root()), sandboxFiles); // printing writes nothing of its own
@@ -562,13 +561,13 @@ private slots:
         Sandbox sandbox;
         writeFixtureInstallation(sandbox);
         createApplicationWindows();
-        invokeHandler(Form1, "AdvSmoothButton24Click");
-        invokeHandler(Form1, "AdvSmoothButton37Click");
-        invokeHandler(Form1, "nowytestClick");
-        invokeHandler(Form1, "koniecClick");
+        invokeHandler(form1(), "AdvSmoothButton24Click");
+        invokeHandler(form1(), "AdvSmoothButton37Click");
+        invokeHandler(form1(), "nowytestClick");
+        invokeHandler(form1(), "koniecClick");
         writeBytes(sandbox.userFile("testy.rav"), testTemplate());
         SeenMessageBox *error = answerNextMessageBox(QMessageBox::Ok);
-        clickButton(Form1, "AdvSmoothButton23");
+        clickButton(form1(), "AdvSmoothButton23");
         QTRY_VERIFY(error->seen);
         QCOMPARE(error->title, QStringLiteral("Kwerdal 2012"));
         QCOMPARE(error->text, QStringLiteral("No default printer is set."));

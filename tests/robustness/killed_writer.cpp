@@ -3,9 +3,9 @@
 // so every version it writes is newer than what it found.
 // Runs with APPDATA of the test that starts it; says "ready" once it has read what is stored.
 
-#include "category.h"
-#include "repeatlist.h"
-#include "userdata.h"
+#include "core/category.h"
+#include "core/repeatlist.h"
+#include "core/userdata.h"
 #include "writtenversions.h"
 
 #include <cstdio>

@@ -4,18 +4,18 @@
 // and never in a crash, a timer that keeps repeating a failing step or a test that cannot end.
 // Handlers run as events of the application, so errors take the program's own way to the dialog.
 
+#include "app/mainwindow.h"
+#include "core/testresult.h"
+#include "core/userdata.h"
+#include "exam/testpage.h"
 #include "fixtureinstallation.h"
-#include "forms.h"
+#include "guisupport.h"
 #include "handlerevents.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "picturebox.h"
-#include "picturebutton.h"
+#include "learning/learningpage.h"
 #include "sandbox.h"
-#include "testpage.h"
-#include "testresult.h"
-#include "tform1.h"
-#include "userdata.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -119,7 +119,7 @@ private:
     void compareDialogs(const QStringList &patterns);
     QString root() const { return m_sandbox->root(); }
     QString mediaFile(const QString &name) const { return m_sandbox->path("obrazki_trelka/filmy/" + name); }
-    RunState &state() { return Form1->state(); }
+    RunState &state() { return form1()->state(); }
 
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DialogWatcher> m_dialogs;
@@ -132,15 +132,15 @@ void TestBrokenInstallation::install(bool filmInEveryTest)
     writeBytes(m_sandbox->userFile("repeat-a.txt"), "");
     createApplicationWindows();
     m_dialogs = std::make_unique<DialogWatcher>();
-    Form1->TabSheet2->autoCheckBox->setChecked(false);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton24Click"));
+    form1()->TabSheet2->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
+    QVERIFY(runHandler(form1(), "AdvSmoothButton24Click"));
     QCOMPARE(m_dialogs->take().size(), 0);
 }
 
 void TestBrokenInstallation::cleanup()
 {
     m_dialogs.reset();
-    if (Form1)
+    if (form1())
         destroyApplicationWindows();
     m_sandbox.reset();
 }
@@ -234,34 +234,36 @@ void TestBrokenInstallation::learning()
     QFETCH(int, onScreen);
     QFETCH(QString, badge);
     install();
-    LearningPage *page = Form1->TabSheet2;
-    runAsEvent([&] { page->numer->setValue(before); });
+    LearningPage *page = form1()->TabSheet2;
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(before); });
     COMPARE_DIALOGS({});
-    const QString pictureBefore = page->ImageTest->source();
+    const QString pictureBefore = page->findChild<PictureBox *>("ImageTest")->source();
 
     breakInstallation(fault);
-    runAsEvent([&] { page->numer->setValue(number); });
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(number); });
     // A film is refused once the player has tried it, after the display itself has ended.
     QTRY_COMPARE(m_dialogs->shown.size(), error.isEmpty() ? 0 : 1);
     COMPARE_DIALOGS(error.isEmpty() ? QStringList() : QStringList{error});
 
-    QPlainTextEdit *memo = onScreen <= 1297 ? page->Memo2 : page->Memo3;
+    QPlainTextEdit *memo =
+        onScreen <= 1297 ? page->findChild<QPlainTextEdit *>("Memo2") : page->findChild<QPlainTextEdit *>("Memo3");
     QCOMPARE(memo->toPlainText(), fixtureText(onScreen));
-    QCOMPARE(page->sprawdzbutton->badgeText(), badge);
+    QCOMPARE(page->findChild<PictureButton *>("sprawdzbutton")->badgeText(), badge);
     if (fault == "missing picture")
-        QCOMPARE(page->ImageTest->source(), pictureBefore); // nothing new, and no message
-    QVERIFY(!page->replay->isVisibleTo(page));              // the film buttons keep their state
-    QCOMPARE(Form1->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
-    for (QTimer *timer : {page->Timer5, page->Timer7, page->Timer8})
+        QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), pictureBefore); // nothing new, and no message
+    QVERIFY(!page->findChild<PictureButton *>("replay")->isVisibleTo(page)); // the film buttons keep their state
+    QCOMPARE(form1()->MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
+    for (QTimer *timer : {page->findChild<QTimer *>("Timer5"), page->findChild<QTimer *>("Timer7"),
+                          page->findChild<QTimer *>("Timer8")})
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
     // Mended, the installation serves the next question as if nothing had happened.
     QFile::remove(mediaFile("film 1.wmv"));
     writeFixtureInstallation(*m_sandbox);
-    runAsEvent([&] { page->numer->setValue(20); });
+    runAsEvent([&] { page->findChild<QSpinBox *>("numer")->setValue(20); });
     compareDialogs({});
-    QCOMPARE(page->Memo2->toPlainText(), fixtureText(20));
-    QCOMPARE(page->ImageTest->source(), mediaFile("pytanie.jpg"));
+    QCOMPARE(page->findChild<QPlainTextEdit *>("Memo2")->toPlainText(), fixtureText(20));
+    QCOMPARE(page->findChild<PictureBox *>("ImageTest")->source(), mediaFile("pytanie.jpg"));
 }
 
 void TestBrokenInstallation::test_data()
@@ -317,10 +319,11 @@ void TestBrokenInstallation::test()
     QFETCH(bool, clockRuns);
     QFETCH(QList<int>, unscored);
     install(fault == "film that cannot be played");
-    QVERIFY(runHandler(Form1, "AdvSmoothButton37Click"));
-    TestPage *p = Form1->TabSheet5;
+    QVERIFY(runHandler(form1(), "AdvSmoothButton37Click"));
+    TestPage *p = form1()->TabSheet5;
+    const TestPageControls ui = TestPageControls::of(p);
     TestSheet &sheet = state().sheet;
-    const QList<QTimer *> questionTimers{p->Timer9, p->Timer13, p->Timer1, p->Timer3, p->Timer2};
+    const QList<QTimer *> questionTimers{ui.Timer9, ui.Timer13, ui.Timer1, ui.Timer3, ui.Timer2};
     if (!whileRunning)
         breakInstallation(fault);
 
@@ -329,7 +332,7 @@ void TestBrokenInstallation::test()
     QTimer learner;
     learner.setInterval(2);
     connect(&learner, &QTimer::timeout, p, [&] {
-        if (!state().testtrwa || !p->NextTestButton->isEnabled())
+        if (!state().testtrwa || !ui.NextTestButton->isEnabled())
             return;
         const int k = state().globalint;
         const QString right = sheet.prawodp[k];
@@ -347,11 +350,11 @@ void TestBrokenInstallation::test()
     if (drawFails) {
         COMPARE_DIALOGS(errors);
         QVERIFY(state().testtrwa);
-        QVERIFY(p->koniec->isEnabled());
+        QVERIFY(ui.koniec->isEnabled());
         for (QTimer *timer : questionTimers)
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-        QCOMPARE(p->zegartimer->isActive(), clockRuns);
-        QVERIFY(runHandler(Form1, "koniecClick"));
+        QCOMPARE(ui.zegartimer->isActive(), clockRuns);
+        QVERIFY(runHandler(form1(), "koniecClick"));
         compareDialogs({});
         QVERIFY(!state().testtrwa);
         QCOMPARE(readini("statsa.ini", "egzamin", "niezdane", ""), QStringLiteral("1"));
@@ -374,13 +377,13 @@ void TestBrokenInstallation::test()
             if (!unscored.contains(k))
                 points += sheet.pktza[k].toInt();
         QCOMPARE(state().punktow, points);
-        QCOMPARE(p->Label2->text(), resultLine(points));
+        QCOMPARE(ui.Label2->text(), resultLine(points));
         const int recorded = readini("statsa.ini", "egzamin", "zdane", "0").toInt() +
                              readini("statsa.ini", "egzamin", "niezdane", "0").toInt();
         QCOMPARE(recorded, 1);
     }
     // Nothing keeps ticking once the test is over.
-    for (QTimer *timer : questionTimers + QList<QTimer *>{p->zegartimer})
+    for (QTimer *timer : questionTimers + QList<QTimer *>{ui.zegartimer})
         QTRY_VERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     compareDialogs({});
 }
@@ -388,16 +391,17 @@ void TestBrokenInstallation::test()
 void TestBrokenInstallation::missingTemplate()
 {
     install();
-    TestPage *p = Form1->TabSheet5;
+    TestPage *p = form1()->TabSheet5;
+    const TestPageControls ui = TestPageControls::of(p);
     runAsEvent([&] { p->nowytestClick(); });
-    QVERIFY(runHandler(Form1, "koniecClick"));
-    QVERIFY(p->raportpanel->isVisibleTo(p));
+    QVERIFY(runHandler(form1(), "koniecClick"));
+    QVERIFY(ui.raportpanel->isVisibleTo(p));
     QVERIFY(!QFile::exists(reportTemplatePath()));
     compareDialogs({});
     const QStringList files = filesUnder(root());
 
-    QVERIFY(runHandler(Form1, "AdvSmoothButton23Click")); // "Drukuj"
-    QVERIFY(runHandler(Form1, "AdvSmoothButton76Click")); // "Zapisz"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton23Click")); // "Drukuj"
+    QVERIFY(runHandler(form1(), "AdvSmoothButton76Click")); // "Zapisz"
     // No message, no save dialog, no status window, no file.
     QCOMPARE(m_dialogs->shown.size(), 0);
     QCOMPARE(filesUnder(root()), files);
@@ -430,15 +434,15 @@ void TestBrokenInstallation::referencePage()
     if (!page.isNull())
         writeBytes(file, page);
     writeBytes(m_sandbox->path("obrazki_trelka/zakazu.htm"), "<html><head><title>Zakazu</title></head></html>");
-    Form1->resize(1300, 800);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    form1()->resize(1300, 800);
+    form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
 
-    auto *browser = Form1->findChild<QWebEngineView *>("WebBrowser1");
+    auto *browser = form1()->findChild<QWebEngineView *>("WebBrowser1");
     QVERIFY(browser);
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
-    QVERIFY(runHandler(Form1, "AdvSmoothButton1Click"));
-    QCOMPARE(Form1->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton1Click"));
+    QCOMPARE(form1()->PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet8"));
     QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kPageLoad);
     QCOMPARE(browser->url(), QUrl::fromLocalFile(file));
     if (!readable.isEmpty()) {
@@ -454,7 +458,7 @@ void TestBrokenInstallation::referencePage()
     // No message of the program's own, and the next page opens as usual.
     compareDialogs({});
     loaded.clear();
-    QVERIFY(runHandler(Form1, "AdvSmoothButton2Click"));
+    QVERIFY(runHandler(form1(), "AdvSmoothButton2Click"));
     QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Zakazu"), kPageLoad);
     compareDialogs({});
 }

@@ -6,12 +6,12 @@
 // screen shows after it. "begin <step>" comes before each step, so a test can tell where the
 // program died if it does.
 
-#include "forms.h"
+#include "app/mainwindow.h"
+#include "exam/testpage.h"
+#include "guisupport.h"
 #include "handlerevents.h"
-#include "kwerdalapplication.h"
-#include "learningpage.h"
-#include "testpage.h"
-#include "tform1.h"
+#include "learning/learningpage.h"
+#include "ui/kwerdalapplication.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -44,28 +44,28 @@ int main(int argc, char *argv[])
     createApplicationWindows();
     showMainWindow();
     DialogWatcher dialogs;
-    TestPage *test = Form1->TabSheet5;
-    LearningPage *learning = Form1->TabSheet2;
+    TestPage *test = form1()->TabSheet5;
+    LearningPage *learning = form1()->TabSheet2;
 
     auto step = [&](const char *name, const char *handler) {
         say(QByteArray("begin ") + name);
         QJsonObject report{{"step", QLatin1String(name)}};
-        if (!runHandler(Form1, handler))
+        if (!runHandler(form1(), handler))
             report["missing"] = QLatin1String(handler);
         QJsonArray shown;
         for (const ShownDialog &dialog : dialogs.take())
             shown.append(QJsonObject{
                 {"kind", dialog.kind}, {"title", dialog.title}, {"text", dialog.text}, {"icon", int(dialog.icon)}});
         report["dialogs"] = shown;
-        report["testtrwa"] = Form1->state().testtrwa;
-        report["page"] = Form1->PageControl1->currentWidget()->objectName();
+        report["testtrwa"] = form1()->state().testtrwa;
+        report["page"] = form1()->PageControl1->currentWidget()->objectName();
         report["repeat"] = QJsonArray::fromStringList(learning->repeatEntries());
-        report["question"] = test->memopytanietaknietest->toPlainText();
-        report["visible"] = Form1->isVisible();
+        report["question"] = TestPageControls::of(test).memopytanietaknietest->toPlainText();
+        report["visible"] = form1()->isVisible();
         say(QJsonDocument(report).toJson(QJsonDocument::Compact));
     };
 
-    learning->autoCheckBox->setChecked(false);
+    learning->findChild<QCheckBox *>("autoCheckBox")->setChecked(false);
     step("category", "AdvSmoothButton24Click");
     step("draw", "nowytestClick");
     step("question", "Timer9Timer");

@@ -1,5 +1,8 @@
 #include "guisupport.h"
 
+#include "app/applicationwindows.h"
+#include "app/mainwindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMetaMethod>
@@ -12,6 +15,13 @@
 #include <vector>
 
 namespace {
+
+// The one set of windows a test runs with; test state only, the program's keeps its own in main().
+std::unique_ptr<ApplicationWindows> &testWindows()
+{
+    static std::unique_ptr<ApplicationWindows> windows;
+    return windows;
+}
 
 // Boxes already taken by a waiting answer, so that two answers waiting at once take one box each,
 // in the order they were asked for.
@@ -114,4 +124,44 @@ void clickButton(QObject *root, const char *name)
     auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void createApplicationWindows()
+{
+    testWindows() = std::make_unique<ApplicationWindows>(readStartupSettings());
+}
+
+void showMainWindow()
+{
+    testWindows()->showMainWindow();
+}
+
+void destroyApplicationWindows()
+{
+    testWindows().reset();
+}
+
+MainWindow *form1()
+{
+    return testWindows() ? &testWindows()->mainWindow() : nullptr;
+}
+
+UpdateWindow *updateform()
+{
+    return testWindows() ? &testWindows()->updateWindow() : nullptr;
+}
+
+AboutDialog *aboutform()
+{
+    return testWindows() ? &testWindows()->aboutDialog() : nullptr;
+}
+
+ExamRulesWindow *helpform()
+{
+    return testWindows() ? &testWindows()->examRulesWindow() : nullptr;
+}
+
+AnswerFeedbackWindow *msgform()
+{
+    return testWindows() ? &testWindows()->answerFeedbackWindow() : nullptr;
 }

@@ -6,6 +6,25 @@
 #include <functional>
 
 class QObject;
+class MainWindow;
+class UpdateWindow;
+class AboutDialog;
+class ExamRulesWindow;
+class AnswerFeedbackWindow;
+
+// The windows of a run as main() makes them, kept by the test support for the test that calls
+// these: made with the start-up settings the environment gives at the time of the call.
+void createApplicationWindows();
+// Shows the main window maximised, as main() does.
+void showMainWindow();
+void destroyApplicationWindows();
+
+// The windows made by createApplicationWindows(); null while there are none.
+MainWindow *form1();
+UpdateWindow *updateform();
+AboutDialog *aboutform();
+ExamRulesWindow *helpform();
+AnswerFeedbackWindow *msgform();
 
 // What a message box showed before the test answered it.
 struct SeenMessageBox

@@ -1,10 +1,10 @@
 #include "installedbank.h"
 
-#include "category.h"
-#include "drawtables.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/questionbank.h"
+#include "core/split.h"
 #include "importer.h"
-#include "questionbank.h"
-#include "split.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #include "contentbank.h"
 #include "contentmeasures.h"
-#include "drawtables.h"
+#include "core/drawtables.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
 #include "guesser.h"
-#include "kwerdalerror.h"
-#include "questionbank.h"
 #include "sandbox.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "bankcheck.h"
 #include "cataloguefixture.h"
-#include "category.h"
-#include "drawtables.h"
+#include "core/bankcheck.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/questionbank.h"
 #include "importer.h"
 #include "importerror.h"
 #include "installedbank.h"
-#include "questionbank.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "drawtables.h"
+#include "core/drawtables.h"
 #include "importerror.h"
 #include "placement.h"
 

@@ -1,9 +1,9 @@
-#include "captionlabel.h"
-#include "circulargauge.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "smoothprogressbar.h"
-#include "twostateswitch.h"
+#include "widgets/captionlabel.h"
+#include "widgets/circulargauge.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+#include "widgets/smoothprogressbar.h"
+#include "widgets/twostateswitch.h"
 
 #include <QFile>
 #include <QImage>

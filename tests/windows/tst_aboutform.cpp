@@ -1,7 +1,7 @@
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
 #include "sandbox.h"
-#include "taboutform.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebutton.h"
+#include "windows/aboutdialog.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -24,7 +24,7 @@ private slots:
 void TestAboutForm::windowShape()
 {
     Sandbox sandbox;
-    Taboutform about;
+    AboutDialog about;
     QCOMPARE(about.objectName(), QStringLiteral("aboutform"));
     QVERIFY(about.isWindow());
     QVERIFY(!about.isVisible());
@@ -55,7 +55,7 @@ void TestAboutForm::windowShape()
 void TestAboutForm::textScrollsAndNamesTheProgram()
 {
     Sandbox sandbox;
-    Taboutform about;
+    AboutDialog about;
     auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 3);
@@ -84,7 +84,7 @@ void TestAboutForm::closingEndsModalShowing()
     QFETCH(bool, byOk);
     QFETCH(int, result);
     Sandbox sandbox;
-    Taboutform about;
+    AboutDialog about;
     bool wasModal = false;
     QTimer::singleShot(0, &about, [&] {
         wasModal = QApplication::activeModalWidget() == &about;

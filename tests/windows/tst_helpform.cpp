@@ -1,7 +1,7 @@
-#include "kwerdalapplication.h"
-#include "picturebutton.h"
 #include "sandbox.h"
-#include "thelpform.h"
+#include "ui/kwerdalapplication.h"
+#include "widgets/picturebutton.h"
+#include "windows/examruleswindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -21,7 +21,7 @@ private slots:
 void TestHelpForm::windowShape()
 {
     Sandbox sandbox;
-    Thelpform help;
+    ExamRulesWindow help;
     QCOMPARE(help.objectName(), QStringLiteral("helpform"));
     QVERIFY(help.isWindow());
     QVERIFY(!help.isVisible());
@@ -48,7 +48,7 @@ void TestHelpForm::windowShape()
 void TestHelpForm::rulesText()
 {
     Sandbox sandbox;
-    Thelpform help;
+    ExamRulesWindow help;
     auto *memo = help.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     const QStringList expected = {
         QStringLiteral("Zasady nowego egzaminu:"),
@@ -82,7 +82,7 @@ void TestHelpForm::rulesText()
 void TestHelpForm::okHides()
 {
     Sandbox sandbox;
-    Thelpform help;
+    ExamRulesWindow help;
     help.showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QTest::mouseClick(help.findChild<PictureButton *>(QStringLiteral("AdvSmoothButton1")), Qt::LeftButton);
@@ -96,7 +96,7 @@ void TestHelpForm::okHides()
 void TestHelpForm::showingAgainBringsTheOneWindowToFront()
 {
     Sandbox sandbox;
-    Thelpform help;
+    ExamRulesWindow help;
     QWidget mainWindow;
     mainWindow.resize(300, 200);
     mainWindow.show();

@@ -1,9 +1,10 @@
+#include "core/startupsettings.h"
+#include "core/updatecheck.h"
 #include "httpsite.h"
-#include "kwerdalapplication.h"
 #include "sandbox.h"
-#include "timescale.h"
-#include "tupdateform.h"
-#include "updatecheck.h"
+#include "ui/kwerdalapplication.h"
+#include "ui/timescale.h"
+#include "windows/updatewindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,7 +93,7 @@ void TestUpdateForm::pageAddress()
     ScopedEnv setting("KWERDAL_SITE", site.toUtf8());
     if (site.isNull())
         qunsetenv("KWERDAL_SITE");
-    QCOMPARE(updatePageUrl(), QUrl(page));
+    QCOMPARE(updatePageUrl(readStartupSettings().site), QUrl(page));
 }
 
 // Loads the update page of site into view and waits until it has finished.
@@ -125,7 +126,7 @@ void TestUpdateForm::documentTitle()
     QVERIFY(loadUpdatePage(view, site));
 
     QString read = QStringLiteral("<nothing>");
-    Tupdateform::readDocumentTitle(&view, &view, [&read](const QString &t) { read = t; });
+    UpdateWindow::readDocumentTitle(&view, &view, [&read](const QString &t) { read = t; });
     QTRY_VERIFY_WITH_TIMEOUT(read != QStringLiteral("<nothing>"), 20000);
     QCOMPARE(read, title);
 }
@@ -139,11 +140,11 @@ void TestUpdateForm::documentTitleNotDeliveredToGoneReceiver()
 
     bool goneCalled = false;
     auto *gone = new QObject;
-    Tupdateform::readDocumentTitle(&view, gone, [&goneCalled](const QString &) { goneCalled = true; });
+    UpdateWindow::readDocumentTitle(&view, gone, [&goneCalled](const QString &) { goneCalled = true; });
     delete gone;
     // A later question is answered after the earlier one, so once it is, the first had its turn.
     bool laterCalled = false;
-    Tupdateform::readDocumentTitle(&view, &view, [&laterCalled](const QString &) { laterCalled = true; });
+    UpdateWindow::readDocumentTitle(&view, &view, [&laterCalled](const QString &) { laterCalled = true; });
     QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 20000);
     QVERIFY(!goneCalled);
 }
@@ -154,7 +155,7 @@ void TestUpdateForm::createdHiddenAndWaiting()
     HttpSite site;
     site.setPage(updatePath, htmlWithTitle("<title>20</title>"));
     ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
-    Tupdateform form;
+    UpdateWindow form(readStartupSettings().site);
 
     // Nothing has reached the event loop yet, so this is the window as created.
     QCOMPARE(form.objectName(), QStringLiteral("updateform"));
@@ -227,7 +228,7 @@ void TestUpdateForm::verdictFromServedPage()
     site.setPage(updatePath, htmlWithTitle(titleElement));
     // The trailing slash is how a site is easily written; the page address must not double it.
     ScopedEnv setting("KWERDAL_SITE", (site.address() + QLatin1Char('/')).toUtf8());
-    Tupdateform form;
+    UpdateWindow form(readStartupSettings().site);
     auto *label1Widget = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *label2Widget = form.findChild<QLabel *>(QStringLiteral("Label2"));
     auto *panel = form.findChild<QWidget *>(QStringLiteral("updatepanel"));
@@ -251,7 +252,7 @@ void TestUpdateForm::noServerMeansNoConnection()
         closedPort = probe.serverPort();
     }
     ScopedEnv setting("KWERDAL_SITE", QStringLiteral("http://127.0.0.1:%1").arg(closedPort).toUtf8());
-    Tupdateform form;
+    UpdateWindow form(readStartupSettings().site);
     auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
 
     QTRY_COMPARE_WITH_TIMEOUT(label1->text(), noConnection, 20000);
@@ -266,7 +267,7 @@ void TestUpdateForm::upToDateWindowClosesItselfEachTime()
     HttpSite site;
     site.setPage(updatePath, htmlWithTitle("<title>20</title>"));
     ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
-    Tupdateform form;
+    UpdateWindow form(readStartupSettings().site);
     auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
     QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 20000);

@@ -1,8 +1,8 @@
 #include "contentbank.h"
 
-#include "category.h"
-#include "convert.h"
-#include "questionbank.h"
+#include "core/category.h"
+#include "core/convert.h"
+#include "core/questionbank.h"
 
 #include <QFileInfo>
 

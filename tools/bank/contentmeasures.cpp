@@ -1,6 +1,6 @@
 #include "contentmeasures.h"
 
-#include "questionbank.h"
+#include "core/questionbank.h"
 
 #include <QDir>
 #include <QHash>

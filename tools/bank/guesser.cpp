@@ -1,9 +1,9 @@
 #include "guesser.h"
 
 #include "contentmeasures.h"
-#include "kwerdalerror.h"
-#include "questionbank.h"
-#include "testdraw.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
+#include "core/testdraw.h"
 
 #include <QHash>
 

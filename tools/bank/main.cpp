@@ -6,13 +6,13 @@
 //   kwerdal-bank import WORKBOOK.xlsx OUT --media PATH [--media PATH ...] [--category A] [--language pl]
 //                            the official question bank made into an installation in OUT
 
-#include "bankcheck.h"
+#include "core/bankcheck.h"
+#include "core/kwerdalerror.h"
+#include "core/split.h"
+#include "core/textfile.h"
 #include "importer.h"
 #include "importerror.h"
-#include "kwerdalerror.h"
 #include "measurereport.h"
-#include "split.h"
-#include "textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "measurereport.h"
 
 #include "contentmeasures.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
 #include "guesser.h"
-#include "kwerdalerror.h"
-#include "questionbank.h"
 
 #include <QTextStream>
 

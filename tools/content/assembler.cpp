@@ -1,9 +1,9 @@
 #include "assembler.h"
 
-#include "category.h"
-#include "drawtables.h"
+#include "core/category.h"
+#include "core/drawtables.h"
+#include "core/questionbank.h"
 #include "law/sources.h"
-#include "questionbank.h"
 
 #include <QSet>
 

@@ -11,8 +11,8 @@
 
 #include "assembler.h"
 #include "content.h"
-#include "questionbank.h"
-#include "split.h"
+#include "core/questionbank.h"
+#include "core/split.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installationinfo.h"
+#include "core/installationinfo.h"
 
 #include <QDate>
 #include <QList>

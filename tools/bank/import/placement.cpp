@@ -1,6 +1,6 @@
 #include "placement.h"
 
-#include "drawtables.h"
+#include "core/drawtables.h"
 #include "importerror.h"
 
 #include <QMap>

@@ -1,12 +1,12 @@
 #include "previousimport.h"
 
-#include "category.h"
+#include "core/category.h"
+#include "core/inifile.h"
+#include "core/kwerdalerror.h"
+#include "core/questionbank.h"
+#include "core/textfile.h"
 #include "importer.h"
 #include "importerror.h"
-#include "inifile.h"
-#include "kwerdalerror.h"
-#include "questionbank.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
