@@ -3,7 +3,7 @@
 #include "httpsite.h"
 #include "localaddress.h"
 #include "reference/localonlypage.h"
-#include "reference/referencepages.h"
+#include "reference/referencebrowserpage.h"
 #include "sandbox.h"
 #include "ui/artwork.h"
 #include "ui/kwerdalapplication.h"
