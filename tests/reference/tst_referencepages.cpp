@@ -177,7 +177,7 @@ void TestReferencePages::buttons()
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), titleOf(file), kLoad);
     QCOMPARE(view->url().toLocalFile(), mediaPath(file));
     for (QWebEngineView *other : form1()->findChildren<QWebEngineView *>())
-        if (other != view && other->objectName() != QLatin1String("WebBrowser4"))
+        if (other != view)
             QVERIFY2(other->url().isEmpty(), qPrintable(other->objectName()));
 
     // The button itself is wired to its handler.
