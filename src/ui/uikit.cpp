@@ -24,6 +24,8 @@ PictureButton *makeButton(QWidget *parent, const QString &name, const QString &c
     button->setGeometry(geometry);
     button->setFont(georgia(fontPixels));
     button->setColor(Palette::skyBlue());
+    // A click or its key works the button; the keyboard focus stays with the page, whose keys they are.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -34,6 +36,8 @@ QPlainTextEdit *makeMemo(QWidget *parent, const QString &name, const QRect &geom
     memo->setReadOnly(true);
     memo->setGeometry(geometry);
     memo->setFont(georgia(16));
+    // Nothing to type here: the question's keys go on to the page even after a click in its text.
+    memo->setFocusPolicy(Qt::NoFocus);
     return memo;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 class QWebEngineView;
@@ -42,6 +43,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showVerdict(const QString &title);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+// The keys of a page: each stands for one of the page's buttons, found by its object name, and a key
+// does what a click on that button does, by clicking it, and only while the button is visible and
+// enabled. A key that reaches the page while the learner types in one of its text fields is the
+// field's, not the page's; Escape there hands the keys back to the page.
+class KeyShortcuts : public QObject
+{
+public:
+    struct Binding
+    {
+        int key;
+        QString button;
+        QString keyName; // as the button's hint names it, "T" or "Enter"
+    };
+
+    KeyShortcuts(QWidget *page, std::initializer_list<Binding> bindings);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool typingInField() const;
+    void press(const Binding &binding) const;
+    void nameKeysInHints() const;
+
+    QWidget *m_page;
+    std::vector<Binding> m_bindings;
+};
