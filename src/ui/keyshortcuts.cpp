@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 KeyShortcuts::KeyShortcuts(QWidget *page, std::initializer_list<Binding> bindings)
@@ -12,6 +13,8 @@ KeyShortcuts::KeyShortcuts(QWidget *page, std::initializer_list<Binding> binding
     // The page itself holds the keyboard focus while no text field has it, so its keys reach it.
     page->setFocusPolicy(Qt::StrongFocus);
     page->installEventFilter(this);
+    for (QLineEdit *field : page->findChildren<QLineEdit *>())
+        field->installEventFilter(this);
     nameKeysInHints();
 }
 
@@ -24,18 +27,23 @@ void KeyShortcuts::nameKeysInHints() const
     }
 }
 
-bool KeyShortcuts::typingInField() const
+bool KeyShortcuts::fieldKey(QObject *field, QKeyEvent *key) const
 {
-    // A field that takes text (the number field) keeps digits, Enter and the arrows for itself; the
-    // read-only question texts take no input and leave every key to the page.
-    const QWidget *focus = m_page->focusWidget();
-    return focus && focus != m_page && focus->testAttribute(Qt::WA_InputMethodEnabled) && m_page->isAncestorOf(focus);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        m_page->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // The field has the key as it would, and there it ends: one it leaves unused, such as Enter
+    // after the number, must not go on to the page and click a button as well.
+    field->event(key);
+    key->accept();
+    return true;
 }
 
 bool KeyShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_page)
-        return false;
+        return event->type() == QEvent::KeyPress && fieldKey(watched, static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::Show) {
         const QWidget *focus = m_page->focusWidget();
         if (!focus || !m_page->isAncestorOf(focus))
@@ -47,12 +55,6 @@ bool KeyShortcuts::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    if (typingInField()) {
-        if (key->key() != Qt::Key_Escape)
-            return false;
-        m_page->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
     for (const Binding &binding : m_bindings) {
         if (binding.key == key->key()) {
             press(binding);

@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 // The keys of a page: each stands for one of the page's buttons, found by its object name, and a key
 // does what a click on that button does, by clicking it, and only while the button is visible and
-// enabled. A key that reaches the page while the learner types in one of its text fields is the
-// field's, not the page's; Escape there hands the keys back to the page.
+// enabled. The keys typed in one of the page's text fields are the field's alone; Escape there hands
+// the keys back to the page.
 class KeyShortcuts : public QObject
 {
 public:
@@ -29,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool typingInField() const;
+    bool fieldKey(QObject *field, QKeyEvent *key) const;
     void press(const Binding &binding) const;
     void nameKeysInHints() const;
 
