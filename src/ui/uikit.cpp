@@ -24,8 +24,6 @@ PictureButton *makeButton(QWidget *parent, const QString &name, const QString &c
     button->setGeometry(geometry);
     button->setFont(georgia(fontPixels));
     button->setColor(Palette::skyBlue());
-    // A click or its key works the button; the keyboard focus stays with the page, whose keys they are.
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -134,8 +134,11 @@ void TestLearningKeys::hintsNameTheKeys()
     // Given hints stay as they were.
     QCOMPARE(f->control<PictureButton>("AdvSmoothButton29")->toolTip(), QStringLiteral("Poprzednie pytanie"));
     QCOMPARE(f->control<PictureButton>("replay")->toolTip(), QStringLiteral("Odtwórz film ponownie"));
-    for (const char *name : {"AdvSmoothButton32", "sprawdzbutton", "AdvSmoothButton30"})
-        QCOMPARE(f->control<PictureButton>(name)->focusPolicy(), Qt::NoFocus);
+    // Nothing a click reaches keeps the keys from the page, but the number field.
+    for (const char *name : {"AdvSmoothButton32", "sprawdzbutton", "AdvSmoothButton30", "replay", "Memo2", "memoodpa",
+                             "autoCheckBox", "dopowtorkilistbox1", "AdvSmoothSlider1"})
+        QVERIFY2(f->control<QWidget>(name)->focusPolicy() == Qt::NoFocus, name);
+    QCOMPARE(f->control<QLineEdit>("numeredit")->focusPolicy(), Qt::StrongFocus);
 }
 
 int main(int argc, char *argv[])
