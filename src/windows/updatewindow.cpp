@@ -6,6 +6,7 @@
 #include "ui/pagefetch.h"
 #include "ui/uikit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -145,4 +146,12 @@ void UpdateWindow::paintEvent(QPaintEvent *)
         painter.drawPixmap(rect(), m_background);
     if (!m_picture.isNull())
         painter.drawPixmap(QRect(width() - 137 - 8, 8, 137, 135), m_picture);
+}
+
+void UpdateWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -3,6 +3,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
 class QTimer;
 class QWebEngineView;
@@ -37,6 +40,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showVerdict(const QString &title);
