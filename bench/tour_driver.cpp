@@ -11,6 +11,7 @@
 #include "exam/testpage.h"
 #include "guisupport.h"
 #include "learning/learningpage.h"
+#include "reference/referencebrowserpage.h"
 #include "sandbox.h"
 #include "ui/filmplayer.h"
 #include "ui/kwerdalapplication.h"
@@ -231,7 +232,8 @@ int main(int argc, char *argv[])
     runEvents(200);
     tour();
     click("AdvSmoothButton40Click");
-    auto *browser = form1()->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    // Made ahead of the first opening, so its load is seen.
+    QWebEngineView *browser = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
     const bool loaded = loadPage(browser, [] { click("AdvSmoothButton1Click"); });
     runEvents(1000);
     print("kwerdal", loaded);

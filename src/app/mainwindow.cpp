@@ -44,7 +44,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QWebEngineView>
 
 namespace {
 
@@ -372,10 +371,8 @@ void MainWindow::AdvSmoothButton80Click()
 
 void MainWindow::WebBrowser4DocumentComplete()
 {
-    TabSheet1->readProbeTitle(this, [this](const QString &title) {
-        if (judgeUpdateTitle(title, programVersion) == UpdateVerdict::Outdated && m_windows.update)
-            m_windows.update->show();
-    });
+    if (judgeUpdateTitle(TabSheet1->probeTitle(), programVersion) == UpdateVerdict::Outdated && m_windows.update)
+        m_windows.update->show();
 }
 
 // Choosing the licence category, and going back to choose another.

@@ -10,7 +10,6 @@ class QMediaPlayer;
 class FilmPlayer;
 class QPlainTextEdit;
 class QStackedWidget;
-class QWebEngineView;
 class PictureBox;
 class PictureButton;
 class StartPage;

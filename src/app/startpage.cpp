@@ -2,14 +2,13 @@
 
 #include "core/installationinfo.h"
 #include "ui/artwork.h"
+#include "ui/pagefetch.h"
 #include "ui/palette.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
-#include "windows/updatewindow.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QWebEngineView>
 
 namespace {
 
@@ -74,10 +73,11 @@ StartPage::StartPage()
         this->*place.button = button;
     }
 
-    WebBrowser4 = new QWebEngineView(this);
+    WebBrowser4 = new QWidget(this);
     WebBrowser4->setObjectName(QStringLiteral("WebBrowser4"));
     WebBrowser4->setGeometry(0, 0, 1, 1);
-    connect(WebBrowser4, &QWebEngineView::loadFinished, this, &StartPage::updateProbeLoaded);
+    m_probe = new PageFetch(this);
+    connect(m_probe, &PageFetch::finished, this, &StartPage::updateProbeLoaded);
 }
 
 void StartPage::enableCategoriesOtherThan(char letter)
@@ -89,10 +89,10 @@ void StartPage::enableCategoriesOtherThan(char letter)
 void StartPage::probeForUpdate(const QUrl &page)
 {
     WebBrowser4->setVisible(false);
-    WebBrowser4->load(page);
+    m_probe->fetch(page);
 }
 
-void StartPage::readProbeTitle(QObject *receiver, const std::function<void(const QString &)> &done)
+QString StartPage::probeTitle() const
 {
-    UpdateWindow::readDocumentTitle(WebBrowser4, receiver, done);
+    return m_probe->title();
 }

@@ -2,11 +2,9 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QUrl;
-class QWebEngineView;
+class PageFetch;
 class PictureBox;
 class PictureButton;
 
@@ -25,18 +23,22 @@ public:
     PictureButton *AdvSmoothButton26 = nullptr; // C
     PictureButton *AdvSmoothButton27 = nullptr; // D
     PictureButton *AdvSmoothButton28 = nullptr; // T
-    QWebEngineView *WebBrowser4 = nullptr;
+    // The probe's place on the page, hidden; the probe fetches the page without drawing it.
+    QWidget *WebBrowser4 = nullptr;
 
     // Every category button but the chosen one can be pressed.
     void enableCategoriesOtherThan(char letter);
 
-    // Loads the update page into the hidden probe; updateProbeLoaded says when it has finished.
+    // Fetches the update page; updateProbeLoaded says when the request has ended, error or not.
     void probeForUpdate(const QUrl &page);
-    // Hands the title of the page in the probe to done (UpdateWindow::readDocumentTitle).
-    void readProbeTitle(QObject *receiver, const std::function<void(const QString &)> &done);
+    // The document title of the page the probe fetched; empty when there was no answer.
+    QString probeTitle() const;
 
 signals:
     void updateProbeLoaded();
     // A category button was pressed ('A', 'B', 'C', 'D' or 'T').
     void categoryButtonClicked(char letter);
+
+private:
+    PageFetch *m_probe = nullptr;
 };

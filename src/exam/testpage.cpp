@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/filmplayer.h"
 #include "ui/handlers.h"
+#include "ui/keyshortcuts.h"
 #include "ui/pagecontext.h"
 #include "ui/palette.h"
 #include "ui/timescale.h"
@@ -51,6 +52,13 @@ TestPage::TestPage(const PageContext &context)
     m_ui.Label2->installEventFilter(this);
     m_ui.Label4->installEventFilter(this);
     connectHandlers();
+    new KeyShortcuts(this, {{Qt::Key_T, QStringLiteral("Taktest"), QStringLiteral("T")},
+                            {Qt::Key_N, QStringLiteral("Nietest"), QStringLiteral("N")},
+                            {Qt::Key_A, QStringLiteral("Atest"), QStringLiteral("A")},
+                            {Qt::Key_B, QStringLiteral("Btest"), QStringLiteral("B")},
+                            {Qt::Key_C, QStringLiteral("Ctest"), QStringLiteral("C")},
+                            {Qt::Key_Return, QStringLiteral("NextTestButton"), QStringLiteral("Enter")},
+                            {Qt::Key_Enter, QStringLiteral("NextTestButton"), QStringLiteral("Enter")}});
 }
 
 void TestPage::connectHandlers()

@@ -121,6 +121,7 @@ void LearningControls::buildNavigation(QWidget *page)
     autoCheckBox->setObjectName(QStringLiteral("autoCheckBox"));
     autoCheckBox->setGeometry(300, 78, 170, 24);
     autoCheckBox->setChecked(true);
+    autoCheckBox->setFocusPolicy(Qt::NoFocus); // Space and the arrows stay the page's after a click
     autoCheckBox->setToolTip(
         QStringLiteral("Poprawność odpowiedzi będzie sprawdzana natychmiast po wybraniu odpowiedzi."));
 
@@ -174,12 +175,14 @@ void LearningControls::buildRepeatList(QWidget *page)
         QStringLiteral("QListWidget { background: white; } QListWidget::item { height: 18px; }"));
     dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
     dopowtorkilistbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    dopowtorkilistbox1->setFocusPolicy(Qt::NoFocus); // a number is picked by a click; the keys stay the page's
 
     AdvSmoothSlider1 = new TwoStateSwitch(GroupBox2);
     AdvSmoothSlider1->setObjectName(QStringLiteral("AdvSmoothSlider1"));
     AdvSmoothSlider1->setOnCaption(QStringLiteral("Zapamiętuje błędy"));
     AdvSmoothSlider1->setOffCaption(QStringLiteral("Nie zapamiętuje"));
     AdvSmoothSlider1->setChecked(true);
+    AdvSmoothSlider1->setFocusPolicy(Qt::NoFocus);
     AdvSmoothSlider1->setToolTip(QStringLiteral("Włącz lub wyłącz zapamiętywanie błędnych odpowiedzi."));
     AdvSmoothSlider1->setGeometry(150, 30, 268, 40);
 

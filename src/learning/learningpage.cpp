@@ -8,6 +8,7 @@
 #include "learning/repeatmode.h"
 #include "ui/changerelay.h"
 #include "ui/handlers.h"
+#include "ui/keyshortcuts.h"
 #include "widgets/picturebutton.h"
 #include "widgets/twostateswitch.h"
 
@@ -30,6 +31,16 @@ LearningPage::LearningPage(const PageContext &context)
     m_repeatMode = std::make_unique<RepeatMode>(this, *m_ui, context.state, *m_repeatList, *m_browser);
     m_answerCheck = std::make_unique<AnswerCheck>(this, *m_ui, context.state, *m_repeatList, *m_repeatMode);
     connectHandlers();
+    new KeyShortcuts(this, {{Qt::Key_T, QStringLiteral("AdvSmoothButton32"), QStringLiteral("T")},
+                            {Qt::Key_N, QStringLiteral("AdvSmoothButton33"), QStringLiteral("N")},
+                            {Qt::Key_A, QStringLiteral("AdvSmoothButton34"), QStringLiteral("A")},
+                            {Qt::Key_B, QStringLiteral("AdvSmoothButton35"), QStringLiteral("B")},
+                            {Qt::Key_C, QStringLiteral("AdvSmoothButton36"), QStringLiteral("C")},
+                            {Qt::Key_Return, QStringLiteral("sprawdzbutton"), QStringLiteral("Enter")},
+                            {Qt::Key_Enter, QStringLiteral("sprawdzbutton"), QStringLiteral("Enter")},
+                            {Qt::Key_Left, QStringLiteral("AdvSmoothButton29"), QStringLiteral("←")},
+                            {Qt::Key_Right, QStringLiteral("AdvSmoothButton30"), QStringLiteral("→")},
+                            {Qt::Key_Space, QStringLiteral("replay"), QStringLiteral("spacja")}});
 }
 
 LearningPage::~LearningPage() = default;
@@ -86,6 +97,8 @@ void LearningPage::connectHandlers()
     connectHandler(ui.AdvSmoothButton29, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton29Click);
     connectHandler(ui.AdvSmoothButton30, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton30Click);
     connectHandler(ui.Timer5, &QTimer::timeout, this, &LearningPage::Timer5Timer);
+    // The number field is typed in only after a click or Tab, so the page's keys work until then.
+    ui.numeredit->setFocusPolicy(Qt::StrongFocus);
     ui.numeredit->installEventFilter(this);
     connectHandler(ui.numeredit, &QLineEdit::returnPressed, this, [this] { numereditKeyPress(13); });
     connectHandler(ui.AdvSmoothButton78, &QAbstractButton::clicked, this, &LearningPage::AdvSmoothButton78Click);

@@ -15,11 +15,22 @@ QWidget *createBrowserPage(const char *pageName, const char *browserName)
 {
     auto *page = new QWidget;
     page->setObjectName(QLatin1String(pageName));
-    auto *browser = new QWebEngineView(page);
-    browser->setObjectName(QLatin1String(browserName));
-    browser->setPage(new LocalOnlyPage(browser));
+    auto *holder = new QWidget(page);
+    holder->setObjectName(QLatin1String(browserName));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
+    layout->addWidget(holder);
+    (new QVBoxLayout(holder))->setContentsMargins(0, 0, 0, 0);
     return page;
+}
+
+QWebEngineView *referenceBrowser(QWidget *page, const char *browserName)
+{
+    auto *holder = page->findChild<QWidget *>(QLatin1String(browserName));
+    if (auto *browser = holder->findChild<QWebEngineView *>())
+        return browser;
+    auto *browser = new QWebEngineView(holder);
+    browser->setPage(new LocalOnlyPage(browser));
+    holder->layout()->addWidget(browser);
+    return browser;
 }

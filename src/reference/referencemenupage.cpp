@@ -139,7 +139,7 @@ void ReferenceMenuPage::open(int number)
     // The browser pages may be built after this menu, so they are looked up only now. Nothing is
     // checked first: a missing file gets the browser's own not-found page.
     QWidget *page = m_browsers.*entry.browserPage;
-    auto *browser = page->findChild<QWebEngineView *>(QLatin1String(entry.browser));
+    QWebEngineView *browser = referenceBrowser(page, entry.browser);
     browser->load(referencePageUrl(QDir::currentPath(), QLatin1String(entry.file)));
     m_context.showPage(page);
 }

@@ -34,6 +34,8 @@ QPlainTextEdit *makeMemo(QWidget *parent, const QString &name, const QRect &geom
     memo->setReadOnly(true);
     memo->setGeometry(geometry);
     memo->setFont(georgia(16));
+    // Nothing to type here: the question's keys go on to the page even after a click in its text.
+    memo->setFocusPolicy(Qt::NoFocus);
     return memo;
 }
 

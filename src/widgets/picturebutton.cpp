@@ -36,6 +36,9 @@ PictureButton::PictureButton(QWidget *parent)
     // Without this the button never hears that the mouse came over it and cannot darken.
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A click works the button and leaves the keyboard focus where it was: with the page, whose
+    // keys stand for its buttons, and never on a button that Space would press.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureButton::setColor(const QColor &color)

@@ -6,6 +6,7 @@
 #include "widgets/picturebox.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -50,4 +51,12 @@ void AnswerFeedbackWindow::Timer1Timer()
 {
     Timer1->stop();
     close();
+}
+
+void AnswerFeedbackWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        Timer1Timer();
+    else
+        QWidget::keyPressEvent(event);
 }

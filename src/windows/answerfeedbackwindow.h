@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTimer;
 class PictureBox;
 
@@ -23,4 +24,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape dismisses the tick or cross at once, as its timer would.
+    void keyPressEvent(QKeyEvent *event) override;
 };

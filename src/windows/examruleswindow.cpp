@@ -3,6 +3,7 @@
 #include "ui/handlers.h"
 #include "widgets/picturebutton.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
@@ -79,4 +80,12 @@ void ExamRulesWindow::showHelp()
 void ExamRulesWindow::AdvSmoothButton1Click()
 {
     hide();
+}
+
+void ExamRulesWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        AdvSmoothButton1Click();
+    else
+        QWidget::keyPressEvent(event);
 }

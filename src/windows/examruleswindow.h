@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class PictureButton;
 
@@ -20,4 +21,8 @@ public slots:
     // Shows the window, or brings it to the front when it is already open.
     void showHelp();
     void AdvSmoothButton1Click();
+
+protected:
+    // Escape closes the window as its button does.
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -3,15 +3,15 @@
 #include "core/updatecheck.h"
 #include "ui/artwork.h"
 #include "ui/handlers.h"
+#include "ui/pagefetch.h"
 #include "ui/uikit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
+#include <QVBoxLayout>
 #include <QWebEngineView>
 
 namespace {
@@ -59,17 +59,18 @@ UpdateWindow::UpdateWindow(const QString &site, QWidget *parent)
     updatepanel->setObjectName(QStringLiteral("updatepanel"));
     updatepanel->setGeometry(5, 152, 702, 220);
 
-    UpdateWebBrowser = new QWebEngineView(updatepanel);
+    UpdateWebBrowser = new QWidget(updatepanel);
     UpdateWebBrowser->setObjectName(QStringLiteral("UpdateWebBrowser"));
     UpdateWebBrowser->setGeometry(10, 1, 681, 217);
 
     Timer1 = makeTimer(this, QStringLiteral("Timer1"), 2000);
     connectHandler(Timer1, &QTimer::timeout, this, &UpdateWindow::Timer1Timer);
 
-    // Only the update page's own completion is judged. A link the learner follows inside the
-    // page completes other documents, and their titles must not overturn what was found.
-    connectHandler(UpdateWebBrowser, &QWebEngineView::loadFinished, this,
-                   &UpdateWindow::UpdateWebBrowserDocumentComplete, Qt::SingleShotConnection);
+    // Only the update page's own fetch is judged. A link the learner follows inside the page
+    // loads other documents, and their titles must not overturn what was found.
+    m_fetch = new PageFetch(this);
+    connectHandler(m_fetch, &PageFetch::finished, this, &UpdateWindow::UpdateWebBrowserDocumentComplete,
+                   Qt::SingleShotConnection);
 
     if (const QScreen *desktop = screen()) {
         QRect frame(QPoint(), size());
@@ -80,38 +81,16 @@ UpdateWindow::UpdateWindow(const QString &site, QWidget *parent)
     FormCreate();
 }
 
-UpdateWindow::~UpdateWindow()
-{
-    // A title request still on its way is answered while the browser is destroyed; let that
-    // happen while this window is still whole.
-    delete UpdateWebBrowser;
-}
-
-void UpdateWindow::readDocumentTitle(QWebEngineView *view, QObject *receiver,
-                                     const std::function<void(const QString &)> &done)
-{
-    QPointer<QObject> alive(receiver);
-    QPointer<QWebEngineView> viewAlive(view);
-    // Asked in a world of our own so no script of the page can stand in the way.
-    view->page()->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
-                                [alive, viewAlive, done](const QVariant &result) {
-                                    // An invalid result is the engine giving up on the request
-                                    // because the page is going away.
-                                    if (!alive || !viewAlive || !result.isValid())
-                                        return;
-                                    done(result.toString());
-                                });
-}
-
 void UpdateWindow::FormCreate()
 {
     wersja = programVersion;
-    UpdateWebBrowser->load(updatePageUrl(m_site));
+    m_fetch->fetch(updatePageUrl(m_site));
 }
 
 void UpdateWindow::UpdateWebBrowserDocumentComplete()
 {
-    readDocumentTitle(UpdateWebBrowser, this, [this](const QString &title) { showVerdict(title); });
+    showVerdict(m_fetch->title());
+    drawPageOnce();
 }
 
 void UpdateWindow::showVerdict(const QString &title)
@@ -141,6 +120,25 @@ void UpdateWindow::Timer1Timer()
     hide();
 }
 
+void UpdateWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    drawPageOnce();
+}
+
+void UpdateWindow::drawPageOnce()
+{
+    // The view is made the first time the learner can see the page: the window open, the page
+    // area shown and the document fetched. It shows that document, so the site is asked once.
+    if (m_view || !isVisible() || !updatepanel->isVisibleTo(this) || !m_fetch->isFinished())
+        return;
+    m_view = new QWebEngineView(UpdateWebBrowser);
+    auto *layout = new QVBoxLayout(UpdateWebBrowser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setHtml(m_fetch->text(), m_fetch->finalUrl());
+}
+
 void UpdateWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -148,4 +146,12 @@ void UpdateWindow::paintEvent(QPaintEvent *)
         painter.drawPixmap(rect(), m_background);
     if (!m_picture.isNull())
         painter.drawPixmap(QRect(width() - 137 - 8, 8, 137, 135), m_picture);
+}
+
+void UpdateWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
 }

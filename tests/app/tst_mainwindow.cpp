@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <functional>
 #include <memory>
@@ -148,6 +149,10 @@ void TestMainWindow::startUpState()
     auto *probe = find<QWidget>("WebBrowser4");
     QVERIFY(!probe->isVisibleTo(&form()));
     QCOMPARE(probe->size(), QSize(1, 1));
+    // The browsers' places are all there, and no web view before a page has to be drawn.
+    for (const char *name : {"WebBrowser1", "WebBrowser2", "WebBrowser3"})
+        QVERIFY2(find<QWidget>(name), name);
+    QVERIFY(form().findChildren<QWebEngineView *>().isEmpty());
 }
 
 void TestMainWindow::startPageLine_data()

@@ -72,7 +72,8 @@ private:
         return object;
     }
     QStackedWidget *pages() { return form1()->PageControl1; }
-    QWebEngineView *browser(const char *name) { return find<QWebEngineView>(name); }
+    // The view in the named browser's place; none before a page was first opened there.
+    QWebEngineView *browser(const char *name) { return find<QWidget>(name)->findChild<QWebEngineView *>(); }
     void showForm()
     {
         // Large enough for the whole panel: the offscreen screen is smaller than the window.
@@ -172,12 +173,13 @@ void TestReferencePages::buttons()
     pages()->setCurrentWidget(find<QWidget>("TabSheet1"));
     invokeHandler(form1(), qPrintable(name + QStringLiteral("Click")));
     QCOMPARE(pages()->currentWidget()->objectName(), browserPage);
-    auto *view = pages()->currentWidget()->findChild<QWebEngineView *>(browserName);
+    auto *view = browser(qPrintable(browserName));
     QVERIFY(view);
+    QCOMPARE(view->parentWidget()->parentWidget(), pages()->currentWidget());
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), titleOf(file), kLoad);
     QCOMPARE(view->url().toLocalFile(), mediaPath(file));
     for (QWebEngineView *other : form1()->findChildren<QWebEngineView *>())
-        if (other != view && other->objectName() != QLatin1String("WebBrowser4"))
+        if (other != view)
             QVERIFY2(other->url().isEmpty(), qPrintable(other->objectName()));
 
     // The button itself is wired to its handler.
@@ -188,11 +190,14 @@ void TestReferencePages::buttons()
 
 void TestReferencePages::speedLimitsShareTheSignBrowser()
 {
-    QWebEngineView *signs = browser("WebBrowser1");
+    QVERIFY(!browser("WebBrowser1"));
     invokeHandler(form1(), "AdvSmoothButton19Click");
+    QWebEngineView *signs = browser("WebBrowser1");
+    QVERIFY(signs);
     QTRY_COMPARE_WITH_TIMEOUT(signs->title(), titleOf(QStringLiteral("predkosci.htm")), kLoad);
     QCOMPARE(pages()->currentWidget(), form1()->TabSheet8);
-    QVERIFY(browser("WebBrowser3")->url().isEmpty());
+    // The rules browser was never needed, so it was never made.
+    QVERIFY(!browser("WebBrowser3"));
 
     invokeHandler(form1(), "AdvSmoothButton38Click"); // back to the rules menu, then on to the signs
     invokeHandler(form1(), "AdvSmoothButton10Click");
@@ -313,9 +318,10 @@ void TestReferencePages::pageFromAFolderWithAnOddName()
     // A title of its own, so that the page of the test's folder could not pass for it.
     writeBytes(page, htmlWithTitle(QByteArray("<title>Zakazu z folderu zażółć</title>")));
     QVERIFY(QDir::setCurrent(installation));
-    QWebEngineView *view = browser("WebBrowser1");
     invokeHandler(form1(), "AdvSmoothButton2Click");
     QCOMPARE(pages()->currentWidget(), form1()->TabSheet8);
+    QWebEngineView *view = browser("WebBrowser1");
+    QVERIFY(view);
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Zakazu z folderu zażółć"), kLoad);
     QCOMPARE(view->url().host(), QString());
     QCOMPARE(view->url().toLocalFile(), page);
@@ -344,7 +350,9 @@ void TestReferencePages::remoteAddressesNotReached()
     writeBytes(mediaPath(QStringLiteral("ostrzegawcze.htm")), remotePage.replace("SITE", remote));
     writeBytes(mediaPath(QStringLiteral("zakazu.htm")), redirectPage.replace("SITE", remote));
 
-    QWebEngineView *view = browser("WebBrowser1");
+    // Made ahead of the first opening, so the spies see the first page's load.
+    QWebEngineView *view = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
+    QCOMPARE(browser("WebBrowser1"), view);
     auto *page = qobject_cast<LocalOnlyPage *>(view->page());
     QVERIFY(page);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);

@@ -12,6 +12,7 @@
 #include "guisupport.h"
 #include "handlerevents.h"
 #include "learning/learningpage.h"
+#include "reference/referencebrowserpage.h"
 #include "sandbox.h"
 #include "ui/kwerdalapplication.h"
 #include "widgets/picturebox.h"
@@ -438,7 +439,8 @@ void TestBrokenInstallation::referencePage()
     form1()->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 
-    auto *browser = form1()->findChild<QWebEngineView *>("WebBrowser1");
+    // Made ahead of the first opening, so the spy sees its load.
+    QWebEngineView *browser = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
     QVERIFY(browser);
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(runHandler(form1(), "AdvSmoothButton1Click"));

@@ -9,6 +9,27 @@ HttpSite::HttpSite()
         qFatal("cannot listen on 127.0.0.1");
 }
 
+void HttpSite::setPage(const QByteArray &path, const QByteArray &html, const QByteArray &status)
+{
+    m_pages.insert(path, {status, "Content-Type: text/html; charset=utf-8\r\n", html});
+}
+
+void HttpSite::setRedirect(const QByteArray &path, const QByteArray &target)
+{
+    m_pages.insert(path, {"302 Found", "Location: " + target + "\r\n", QByteArray()});
+}
+
+void HttpSite::servePage(const QByteArray &path, const QByteArray &html, const QByteArray &status, bool redirected)
+{
+    if (!redirected) {
+        setPage(path, html, status);
+        return;
+    }
+    const QByteArray moved = "/moved" + path;
+    setRedirect(path, address().toLatin1() + moved);
+    setPage(moved, html, status);
+}
+
 QString HttpSite::address() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
@@ -30,12 +51,10 @@ void HttpSite::answer(QTcpSocket *socket)
         return;
     const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
     requests << QString::fromLatin1(path);
-    const auto page = m_pages.constFind(path);
-    const bool found = page != m_pages.constEnd();
-    const QByteArray body = found ? page.value() : QByteArray("<html><body>404</body></html>");
-    socket->write(QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                  "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
-                  "\r\nConnection: close\r\n\r\n" + body);
+    const Answer reply = m_pages.value(
+        path, {"404 Not Found", "Content-Type: text/html; charset=utf-8\r\n", "<html><body>404</body></html>"});
+    socket->write("HTTP/1.1 " + reply.status + "\r\n" + reply.headers + "Content-Length: " +
+                  QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
     socket->disconnectFromHost();
 }
 

@@ -7,14 +7,20 @@
 #include <QTcpServer>
 
 // A real web site on 127.0.0.1 for the tests: it answers the paths it was given with their pages
-// and everything else with "not found", and remembers what was asked.
+// (under the status given, or with a redirect) and everything else with "not found", and remembers
+// what was asked.
 class HttpSite : public QObject
 {
     Q_OBJECT
 public:
     HttpSite();
 
-    void setPage(const QByteArray &path, const QByteArray &html) { m_pages.insert(path, html); }
+    void setPage(const QByteArray &path, const QByteArray &html, const QByteArray &status = "200 OK");
+    // path answers "302 Found" pointing at target.
+    void setRedirect(const QByteArray &path, const QByteArray &target);
+    // html at path, under status; when redirected, path sends the browser to another address of
+    // the site that holds it.
+    void servePage(const QByteArray &path, const QByteArray &html, const QByteArray &status, bool redirected);
     QString address() const;
 
     QStringList requests;
@@ -24,7 +30,13 @@ private:
     void answer(QTcpSocket *socket);
 
     QTcpServer m_server;
-    QHash<QByteArray, QByteArray> m_pages;
+    struct Answer
+    {
+        QByteArray status;
+        QByteArray headers;
+        QByteArray body;
+    };
+    QHash<QByteArray, Answer> m_pages;
 };
 
 // An HTML page whose head holds the given title element (or nothing).

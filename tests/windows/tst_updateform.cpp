@@ -34,14 +34,12 @@ private slots:
     void judgeTitle();
     void pageAddress_data();
     void pageAddress();
-    void documentTitle_data();
-    void documentTitle();
-    void documentTitleNotDeliveredToGoneReceiver();
     void createdHiddenAndWaiting();
     void verdictFromServedPage_data();
     void verdictFromServedPage();
     void noServerMeansNoConnection();
     void upToDateWindowClosesItselfEachTime();
+    void pageDrawnWhenFirstShown();
 };
 
 void TestUpdateForm::judgeTitle_data()
@@ -96,59 +94,6 @@ void TestUpdateForm::pageAddress()
     QCOMPARE(updatePageUrl(readStartupSettings().site), QUrl(page));
 }
 
-// Loads the update page of site into view and waits until it has finished.
-static bool loadUpdatePage(QWebEngineView &view, const HttpSite &site)
-{
-    bool finished = false;
-    QObject::connect(&view, &QWebEngineView::loadFinished, &view, [&finished] { finished = true; });
-    view.load(QUrl(site.address() + QString::fromLatin1(updatePath)));
-    return QTest::qWaitFor([&finished] { return finished; }, 20000);
-}
-
-void TestUpdateForm::documentTitle_data()
-{
-    QTest::addColumn<QByteArray>("titleElement");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("version") << QByteArray("<title>21</title>") << "21";
-    QTest::newRow("blanks around") << QByteArray("<title> 21 </title>") << "21";
-    QTest::newRow("empty") << QByteArray("<title></title>") << "";
-    // Here the view's own title() would give the page's address instead.
-    QTest::newRow("none") << QByteArray() << "";
-}
-
-void TestUpdateForm::documentTitle()
-{
-    QFETCH(QByteArray, titleElement);
-    QFETCH(QString, title);
-    HttpSite site;
-    site.setPage(updatePath, htmlWithTitle(titleElement));
-    QWebEngineView view;
-    QVERIFY(loadUpdatePage(view, site));
-
-    QString read = QStringLiteral("<nothing>");
-    UpdateWindow::readDocumentTitle(&view, &view, [&read](const QString &t) { read = t; });
-    QTRY_VERIFY_WITH_TIMEOUT(read != QStringLiteral("<nothing>"), 20000);
-    QCOMPARE(read, title);
-}
-
-void TestUpdateForm::documentTitleNotDeliveredToGoneReceiver()
-{
-    HttpSite site;
-    site.setPage(updatePath, htmlWithTitle("<title>21</title>"));
-    QWebEngineView view;
-    QVERIFY(loadUpdatePage(view, site));
-
-    bool goneCalled = false;
-    auto *gone = new QObject;
-    UpdateWindow::readDocumentTitle(&view, gone, [&goneCalled](const QString &) { goneCalled = true; });
-    delete gone;
-    // A later question is answered after the earlier one, so once it is, the first had its turn.
-    bool laterCalled = false;
-    UpdateWindow::readDocumentTitle(&view, &view, [&laterCalled](const QString &) { laterCalled = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 20000);
-    QVERIFY(!goneCalled);
-}
-
 void TestUpdateForm::createdHiddenAndWaiting()
 {
     Sandbox sandbox;
@@ -170,12 +115,14 @@ void TestUpdateForm::createdHiddenAndWaiting()
     auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *label2 = form.findChild<QLabel *>(QStringLiteral("Label2"));
     auto *panel = form.findChild<QWidget *>(QStringLiteral("updatepanel"));
-    auto *browser = form.findChild<QWebEngineView *>(QStringLiteral("UpdateWebBrowser"));
+    auto *browser = form.findChild<QWidget *>(QStringLiteral("UpdateWebBrowser"));
     auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(label1 && label2 && panel && browser && timer);
     QCOMPARE(browser->parentWidget(), panel);
     QCOMPARE(panel->size(), QSize(702, 220));
     QCOMPARE(browser->size(), QSize(681, 217));
+    // No web engine for a window nobody has opened.
+    QVERIFY(!form.findChild<QWebEngineView *>());
 
     QCOMPARE(label1->text(), QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać..."));
     QCOMPARE(label2->text(),
@@ -198,6 +145,8 @@ void TestUpdateForm::createdHiddenAndWaiting()
 void TestUpdateForm::verdictFromServedPage_data()
 {
     QTest::addColumn<QByteArray>("titleElement");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<bool>("redirected");
     QTest::addColumn<QString>("label1");
     QTest::addColumn<bool>("label2Shown");
     QTest::addColumn<bool>("pageShown");
@@ -205,19 +154,35 @@ void TestUpdateForm::verdictFromServedPage_data()
 
     const QString current = QStringLiteral("Twoje wersja jest aktualna: (20).");
     const QString another = QStringLiteral("Twoje wersja NIE jest aktualna.");
-    QTest::newRow("20") << QByteArray("<title>20</title>") << current << false << true << true;
-    QTest::newRow("21") << QByteArray("<title>21</title>") << another << true << true << false;
-    QTest::newRow("19") << QByteArray("<title>19</title>") << another << true << true << false;
-    QTest::newRow("2.1") << QByteArray("<title>2.1</title>") << noConnection << false << false << false;
-    QTest::newRow("ab") << QByteArray("<title>ab</title>") << noConnection << false << false << false;
-    QTest::newRow("empty title") << QByteArray("<title></title>") << noConnection << false << false << false;
-    // The browser would name such a page after its address; the document itself has no title.
-    QTest::newRow("no title") << QByteArray() << noConnection << false << false << false;
+    const QByteArray ok("200 OK");
+    QTest::newRow("20") << QByteArray("<title>20</title>") << ok << false << current << false << true << true;
+    QTest::newRow("21") << QByteArray("<title>21</title>") << ok << false << another << true << true << false;
+    QTest::newRow("19") << QByteArray("<title>19</title>") << ok << false << another << true << true << false;
+    QTest::newRow("2.1") << QByteArray("<title>2.1</title>") << ok << false << noConnection << false << false << false;
+    QTest::newRow("ab") << QByteArray("<title>ab</title>") << ok << false << noConnection << false << false << false;
+    QTest::newRow("empty title") << QByteArray("<title></title>") << ok << false << noConnection << false << false
+                                 << false;
+    // A browser would name such a page after its address; the document itself has no title.
+    QTest::newRow("no title") << QByteArray() << ok << false << noConnection << false << false << false;
+    QTest::newRow("references, blanks and line breaks")
+        << QByteArray("<title>\r\n  &#50;&#x30;&#32;\n\t</title>") << ok << false << current << false << true << true;
+    QTest::newRow("a line break between the digits")
+        << QByteArray("<title>2\n1</title>") << ok << false << noConnection << false << false << false;
+    QTest::newRow("a named reference") << QByteArray("<title>2&amp;</title>") << ok << false << noConnection << false
+                                       << false << false;
+    QTest::newRow("redirected") << QByteArray("<title>21</title>") << ok << true << another << true << true << false;
+    // As a browser shows a server's error page, its title is the document's.
+    QTest::newRow("error status") << QByteArray("<title>21</title>") << QByteArray("500 Internal Server Error") << false
+                                  << another << true << true << false;
+    QTest::newRow("not found, redirected")
+        << QByteArray("<title>20</title>") << QByteArray("404 Not Found") << true << current << false << true << true;
 }
 
 void TestUpdateForm::verdictFromServedPage()
 {
     QFETCH(QByteArray, titleElement);
+    QFETCH(QByteArray, status);
+    QFETCH(bool, redirected);
     QFETCH(QString, label1);
     QFETCH(bool, label2Shown);
     QFETCH(bool, pageShown);
@@ -225,7 +190,7 @@ void TestUpdateForm::verdictFromServedPage()
 
     Sandbox sandbox;
     HttpSite site;
-    site.setPage(updatePath, htmlWithTitle(titleElement));
+    site.servePage(updatePath, htmlWithTitle(titleElement), status, redirected);
     // The trailing slash is how a site is easily written; the page address must not double it.
     ScopedEnv setting("KWERDAL_SITE", (site.address() + QLatin1Char('/')).toUtf8());
     UpdateWindow form(readStartupSettings().site);
@@ -282,6 +247,31 @@ void TestUpdateForm::upToDateWindowClosesItselfEachTime()
         QVERIFY(timer->isActive());
     }
     QCOMPARE(updatePageRequests(site), 1);
+}
+
+void TestUpdateForm::pageDrawnWhenFirstShown()
+{
+    Sandbox sandbox;
+    HttpSite site;
+    site.servePage(updatePath, htmlWithTitle("<title>21</title>"), "200 OK", true);
+    ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
+    UpdateWindow form(readStartupSettings().site);
+    auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *holder = form.findChild<QWidget *>(QStringLiteral("UpdateWebBrowser"));
+    QTRY_COMPARE_WITH_TIMEOUT(label1->text(), QStringLiteral("Twoje wersja NIE jest aktualna."), 20000);
+    QVERIFY(!form.findChild<QWebEngineView *>());
+
+    // Opened, the window draws the page it fetched, filling the page area, and asks nobody again.
+    form.show();
+    auto *view = holder->findChild<QWebEngineView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("21"), 20000);
+    QCOMPARE(view->geometry(), holder->rect());
+    QCOMPARE(updatePageRequests(site), 1);
+    QCOMPARE(site.requests.count(QStringLiteral("/moved") + QString::fromLatin1(updatePath)), 1);
+    form.hide();
+    form.show();
+    QCOMPARE(holder->findChildren<QWebEngineView *>().size(), 1);
 }
 
 // The program's application object, so the windows get the faces the program gives them.
