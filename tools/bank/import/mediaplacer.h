@@ -23,8 +23,6 @@ public:
     // against `questionId`).
     QString plan(const QString &workbookName, const QString &questionId);
 
-    int planned() const { return m_order.size(); }
-
     // Names already taken in the media folder, which no planned file may replace.
     void reserve(const QStringList &names);
 
