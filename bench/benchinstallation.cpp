@@ -112,3 +112,13 @@ QString fileSummary(const QString &path)
     const QByteArray bytes = readBytes(path);
     return QStringLiteral("%1 lines, %2 KB").arg(bytes.count('\n')).arg((bytes.size() + 512) / 1024);
 }
+
+QString enterSampleInstallation(const Sandbox &sandbox)
+{
+    const BenchInstallation installation = sampleInstallation(sandbox, true, true);
+    for (const char *letter : {"a", "b", "c", "d", "t"})
+        writeBytes(sandbox.userFile(QStringLiteral("repeat-%1.txt").arg(QLatin1String(letter))), "");
+    installReportTemplate(installation.dir);
+    QDir::setCurrent(installation.dir);
+    return installation.dir;
+}

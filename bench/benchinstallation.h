@@ -18,6 +18,11 @@ struct BenchInstallation
 // fixture, which has none of its own; `withFilm` gives it its film.
 BenchInstallation sampleInstallation(const Sandbox &sandbox, bool withFilm, bool withReferencePage);
 
+// The sample installation (with its film and a reference page) made the current directory, with the
+// user data folder as an installer leaves it: five empty repeat lists and the report template.
+// Returns the installation's folder.
+QString enterSampleInstallation(const Sandbox &sandbox);
+
 // The bank files of an installation alone, copied to `to`: showing a question there costs all it
 // costs except decoding a picture or a film, which are not there.
 void copyBankFiles(const QString &from, const QString &to);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark table from what scripts/bench collected in one folder:
-handlers.json (Google Benchmark), handlers.txt (its "meta" lines), startup.jsonl and tour.jsonl
-(one JSON object a run, from the drivers)."""
+handlers.json (Google Benchmark), handlers.txt (its "meta" lines), startup.jsonl, tour.jsonl and
+memory.jsonl (one JSON object a run, from the drivers)."""
 
 import json
 import statistics
@@ -119,7 +119,8 @@ print("process start from /proc/self/stat, 10 ms resolution; the bare window is 
 print("loads the same libraries before main)")
 table(["Measure", "Kwerdal", "Bare Qt window", "Ratio", "Required / target", ""], [
     ["Process start → main window shown", ms(total), ms(floor), ratio(total, floor), "", ""],
-    ["  process start → splash made", ms(before), "", "", "", ""],
+    ["  process start → splash made", ms(before), ms(floor), ratio(before, floor), "≤ 2× the bare window",
+     "" if before is None or not floor else ("met" if before <= 2 * floor else "MISSED")],
     ["  the splash, made → closed", ms(splash), "", "", "1 s required",
      "" if splash is None else ("met" if splash >= 1000 else f"short by {1000 - splash:.0f} ms")],
     ["    of which on screen", ms(on_screen), "", "", "", ""],
@@ -160,6 +161,47 @@ errors = sum(t.get("handler_errors", 0) for t in mine)
 if errors or not all(t.get("page_loaded") for t in tours):
     print(f"Note: {errors} handler errors during the tour; reference page loaded: "
           f"{[t.get('page_loaded') for t in tours]}")
+
+# --- the idle program and its first web page -------------------------------------------------------
+
+memory_file = folder / "memory.jsonl"
+if memory_file.exists():
+    runs = [json.loads(l) for l in memory_file.read_text().splitlines() if l.startswith("{")]
+    mine = [r for r in runs if r["kind"] == "kwerdal"]
+    base = [r for r in runs if r["kind"] == "baseline"]
+
+    def together(items, stage):
+        return median([dict(r, sum=r[f"{stage}_program_kb"] + r[f"{stage}_helpers_kb"]) for r in items
+                       if f"{stage}_program_kb" in r], "sum")
+
+    idle = together(mine, "idle")
+    idle = None if idle is None else idle / 1024
+    page = together(mine, "page")
+    page = None if page is None else page / 1024
+    bare = together(base, "page")
+    bare = None if bare is None else bare / 1024
+    helpers = max((r.get("idle_helper_processes", 0) for r in mine), default=None)
+    first = median(mine, "first_page_ms")
+    first_bare = median(base, "first_page_ms")
+    print(f"The idle program and its first web page (median of {len(mine)} runs, {len(base)} of a bare Qt window with")
+    print("one web view showing the same page; one run of each before them, not counted). Resident memory now")
+    print("(VmRSS) of the program and of every process below it, summed. Idle: both update checks answered")
+    print(f"(the update page reports the current version), then {3} s to settle. First page: the sign menu's first")
+    print("button to the page loaded, the web engine loaded and started on the way.")
+    table(["Measure", "Kwerdal", "Bare window with a web view", "Ratio", "Target", ""], [
+        ["Idle after start-up, program and helpers", mbs(idle), "", "", "< 150 MB",
+         "" if idle is None else ("met" if idle < 150 else "MISSED")],
+        ["  web engine processes running", "–" if helpers is None else str(helpers), "", "", "none",
+         "" if helpers is None else ("met" if helpers == 0 else "MISSED")],
+        ["After the first reference page", mbs(page), mbs(bare),
+         "–" if page is None or not bare else f"{page / bare:.2f}×", "≤ 1.2× the bare window",
+         "" if page is None or not bare else ("met" if page <= 1.2 * bare else "MISSED")],
+        ["First opening of a reference page", ms(first), ms(first_bare), ratio(first, first_bare), "< 1 s",
+         "" if first is None else ("met" if first < 1000 else "MISSED")],
+    ])
+    if not all(r.get("page_loaded") for r in runs) or any(r.get("update_window_opened") for r in mine):
+        print("Note: a page did not load, or the update window opened by itself: "
+              f"{[(r.get('page_loaded'), r.get('update_window_opened')) for r in runs]}")
 
 # --- import ---------------------------------------------------------------------------------------
 

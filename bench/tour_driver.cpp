@@ -11,10 +11,12 @@
 #include "exam/testpage.h"
 #include "guisupport.h"
 #include "learning/learningpage.h"
-#include "reference/referencebrowserpage.h"
+#include "pageload.h"
+#include "processmemory.h"
 #include "sandbox.h"
 #include "ui/filmplayer.h"
 #include "ui/kwerdalapplication.h"
+#include "ui/webviews.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,15 +28,12 @@
 #include <QMetaMethod>
 #include <QSpinBox>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,59 +78,13 @@ void click(const char *handler)
     QCoreApplication::processEvents();
 }
 
-// Starts a page with `start` and waits until the view has finished loading it.
-bool loadPage(QWebEngineView *view, const std::function<void()> &start)
-{
-    bool loaded = false;
-    const auto connection = QObject::connect(view, &QWebEngineView::loadFinished, [&] { loaded = true; });
-    start();
-    QElapsedTimer waited;
-    waited.start();
-    while (!loaded && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QObject::disconnect(connection);
-    return loaded;
-}
-
-// Peak resident memory, in kB, of every process below this one (the web engine's helpers).
-qint64 helpersPeakKb()
-{
-    QMap<int, int> parentOf;
-    QMap<int, qint64> peakOf;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        if (!number)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("PPid:"))
-                parentOf[pid] = line.mid(5).trimmed().toInt();
-            else if (line.startsWith("VmHWM:"))
-                peakOf[pid] = line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    qint64 total = 0;
-    const int self = int(getpid());
-    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
-        int ancestor = it.value();
-        while (ancestor > 1 && ancestor != self)
-            ancestor = parentOf.value(ancestor, 0);
-        if (ancestor == self)
-            total += peakOf.value(it.key());
-    }
-    return total;
-}
-
 void print(const char *kind, bool pageLoaded)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const QJsonObject result{{"kind", kind},
                              {"program_peak_kb", double(usage.ru_maxrss)},
-                             {"helpers_peak_kb", double(helpersPeakKb())},
+                             {"helpers_peak_kb", double(processMemory().helpersPeakKb)},
                              {"page_loaded", pageLoaded},
                              {"handler_errors", g_errors}};
     std::puts(QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
@@ -209,19 +162,18 @@ int main(int argc, char *argv[])
     std::unique_ptr<QApplication> app(baseline ? new QApplication(argc, argv) : new KwerdalApplication(argc, argv));
 
     Sandbox sandbox; // APPDATA, and the current directory unless the sample installation is used
-    const BenchInstallation installation = sampleInstallation(sandbox, true, true);
-    for (const char *letter : {"a", "b", "c", "d", "t"})
-        writeBytes(sandbox.userFile(QStringLiteral("repeat-%1.txt").arg(QLatin1String(letter))), "");
-    installReportTemplate(installation.dir);
-    QDir::setCurrent(installation.dir);
-    const QString page = installation.dir + QStringLiteral("/obrazki_trelka/ostrzegawcze.htm");
+    const QString page = enterSampleInstallation(sandbox) + QStringLiteral("/obrazki_trelka/ostrzegawcze.htm");
 
     if (baseline) {
         QWidget window;
-        auto *view = new QWebEngineView(&window);
         window.showMaximized();
-        view->resize(window.size());
-        const bool loaded = loadPage(view, [&] { view->load(QUrl::fromLocalFile(page)); });
+        const bool loaded = PageLoad::run([&] {
+            QWidget *view = webViews().createView(&window);
+            view->resize(window.size());
+            view->show();
+            webViews().load(view, QUrl::fromLocalFile(page));
+            return view;
+        });
         runEvents(1000);
         print("baseline", loaded);
         return 0;
@@ -232,9 +184,10 @@ int main(int argc, char *argv[])
     runEvents(200);
     tour();
     click("AdvSmoothButton40Click");
-    // Made ahead of the first opening, so its load is seen.
-    QWebEngineView *browser = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
-    const bool loaded = loadPage(browser, [] { click("AdvSmoothButton1Click"); });
+    const bool loaded = PageLoad::run([] {
+        invokeHandler(form1(), "AdvSmoothButton1Click");
+        return PageLoad::viewIn(form1(), "WebBrowser1");
+    });
     runEvents(1000);
     print("kwerdal", loaded);
     destroyApplicationWindows();

@@ -78,8 +78,6 @@ MainWindow::MainWindow(const StartupSettings &settings, QWidget *parent)
     setFont(georgia(13));
     resize(1158, 620);
     buildFrame();
-    buildLeftMenu();
-    buildPages();
     setWindowTitle(QStringLiteral("Kwerdal 2013 - QRV - ") + m_settings.site);
     FormCreate();
 }
@@ -153,9 +151,7 @@ void MainWindow::setSecondaryWindows(const SecondaryWindows &windows)
 
 void MainWindow::buildPages()
 {
-    MediaPlayer1 = new QMediaPlayer(this);
-    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
-    filmPlayer = new FilmPlayer(MediaPlayer1, this);
+    filmPlayer = new FilmPlayer(this);
 
     const PageContext context{m_state, *filmPlayer, [this](QWidget *page) { PageControl1->setCurrentWidget(page); }};
     TabSheet1 = new StartPage;
@@ -202,8 +198,23 @@ void MainWindow::showSplash()
     QEventLoop wait;
     connect(&splash, &QDialog::finished, &wait, &QEventLoop::quit);
     splash.show();
+    // The splash is what the learner sees first, so it comes up before the rest of the window is
+    // built: the pages with their pictures and the film player, whose media framework alone takes
+    // a good tenth of a second. Its second is long enough for all of it, and being modal it lets
+    // nothing reach the window meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    buildLeftMenu();
+    buildPages();
+    createMediaPlayer();
     if (splash.Timer1->isActive() && splash.isVisible())
         wait.exec(QEventLoop::DialogExec);
+}
+
+void MainWindow::createMediaPlayer()
+{
+    MediaPlayer1 = new QMediaPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    filmPlayer->setPlayer(MediaPlayer1);
 }
 
 void MainWindow::FormCreate()

@@ -90,6 +90,7 @@ public:
     int transparencyApplications() const { return m_transparencyApplications; }
 
 public slots:
+    // Runs once, from the constructor.
     void FormCreate();
     void FormResize();
     void FormCloseQuery();
@@ -128,10 +129,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shows the splash for its second and builds the menu, the pages and the film player meanwhile.
     void showSplash();
     void buildFrame();
     void buildLeftMenu();
     void buildPages();
+    void createMediaPlayer();
     void applyTransparentStyle();
     void showPage(QWidget *page, PictureButton *menuButton, bool transparency);
     void chooseCategory(char letter);

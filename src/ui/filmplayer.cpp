@@ -21,23 +21,31 @@ constexpr int kOpeningLimitMs = 10000;
 
 } // namespace
 
-FilmPlayer::FilmPlayer(QMediaPlayer *player, QObject *parent)
+FilmPlayer::FilmPlayer(QObject *parent)
     : QObject(parent)
-    , m_player(player)
     , m_limit(new QTimer(this))
 {
     m_limit->setSingleShot(true);
     m_limit->setInterval(kOpeningLimitMs);
-    connectHandler(m_player, &QMediaPlayer::mediaStatusChanged, this, &FilmPlayer::settle);
-    connectHandler(m_player, &QMediaPlayer::errorOccurred, this, &FilmPlayer::settle);
     connectHandler(m_limit, &QTimer::timeout, this,
                    [this] { fail(QStringLiteral("The film could not be opened in time")); });
+}
+
+void FilmPlayer::setPlayer(QMediaPlayer *player)
+{
+    Q_ASSERT(!m_player);
+    m_player = player;
+    connectHandler(m_player, &QMediaPlayer::mediaStatusChanged, this, &FilmPlayer::settle);
+    connectHandler(m_player, &QMediaPlayer::errorOccurred, this, &FilmPlayer::settle);
 }
 
 void FilmPlayer::close()
 {
     m_opening.reset();
     m_limit->stop();
+    // Before the player is made there is nothing to close.
+    if (!m_player)
+        return;
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -56,7 +64,7 @@ void FilmPlayer::open(const QString &path, QVideoWidget *output, std::function<v
 
 bool FilmPlayer::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void FilmPlayer::play()
@@ -76,7 +84,7 @@ void FilmPlayer::setPosition(qint64 milliseconds)
 
 QUrl FilmPlayer::source() const
 {
-    return m_player->source();
+    return m_player ? m_player->source() : QUrl();
 }
 
 void FilmPlayer::setSource(const QUrl &film)

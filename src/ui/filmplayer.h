@@ -21,7 +21,12 @@ class FilmPlayer : public QObject
 {
     Q_OBJECT
 public:
-    FilmPlayer(QMediaPlayer *player, QObject *parent);
+    // The player comes later, through setPlayer: making Qt's player starts the media framework,
+    // which is better done while the splash is already on screen.
+    explicit FilmPlayer(QObject *parent);
+
+    // The player every film plays in; given once, before the first film is opened.
+    void setPlayer(QMediaPlayer *player);
 
     // Stops any film, closes it and forgets an opening under way.
     void close();
@@ -58,7 +63,7 @@ private:
     void settle();
     void fail(const QString &reason);
 
-    QMediaPlayer *m_player;
+    QMediaPlayer *m_player = nullptr;
     QTimer *m_limit;
     std::optional<Opening> m_opening;
 };

@@ -33,14 +33,16 @@ WebViewFactory &webViews()
     static WebViewFactory *factory = nullptr;
     if (factory)
         return *factory;
+    const QString file = pluginFile();
     if (!loader)
-        loader = new QPluginLoader(pluginFile());
+        loader = new QPluginLoader(file);
     QObject *instance = loader->instance();
     factory = qobject_cast<WebViewFactory *>(instance);
     if (!factory) {
-        const QString reason =
-            instance ? QStringLiteral("it is not the program's web view plugin") : loader->errorString();
-        throw KwerdalError(QStringLiteral("The web views could not be loaded: %1").arg(reason));
+        // Qt's own reason does not name the file it looked for, which is what whoever mends the
+        // installation needs to know.
+        const QString reason = instance ? QStringLiteral("not the program's web view plugin") : loader->errorString();
+        throw KwerdalError(QStringLiteral("The web views could not be loaded: %1: %2").arg(file, reason));
     }
     return *factory;
 }
