@@ -39,31 +39,6 @@ web_engine_env() {
   fi
 }
 
-# The user data folder the program uses (src/core/userdata.cpp): $APPDATA/QRV, or QRV in the
-# user's data location when APPDATA is unset or empty. An empty variable must not count as set
-# here or there, or the two would part ways and every write of the program would fail.
-user_data_folder() {
-  if [ -n "${APPDATA:-}" ]; then
-    printf '%s\n' "$APPDATA/QRV"
-  else
-    printf '%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/QRV"
-  fi
-}
-
-# Points the program at the user data of the installation in the given folder (an absolute path
-# without symbolic links). Positions, repeat lists and statistics are kept as question numbers, which
-# name other questions in another bank: so every installation but the sample gets a folder of its
-# own, named after the installation's folder and a hash of its path, exported as APPDATA (the program
-# then uses $APPDATA/QRV). The sample installation keeps the folder user_data_folder gives.
-use_installation_user_data() {
-  local installation=$1 sample name hash
-  sample=$(cd "$KWERDAL_ROOT/content" && pwd -P)
-  [ "$installation" = "$sample" ] && return 0
-  name=$(basename "$installation")
-  hash=$(printf '%s' "$installation" | sha256sum | cut -c1-12)
-  export APPDATA="${XDG_DATA_HOME:-$HOME/.local/share}/kwerdal/installations/$name-$hash"
-}
-
 # Configures and builds into build/<name> with the given CMake options.
 build_tree() {
   local name=$1; shift
