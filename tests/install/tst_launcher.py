@@ -20,6 +20,9 @@ LAUNCHER = os.path.join(PREFIX, "bin", "kwerdal")
 PROGRAM = os.path.join(PREFIX, "lib", "kwerdal", "kwerdal")
 SAMPLE = os.path.join(PREFIX, "share", "kwerdal", "content")
 LISTS = ["repeat-%s.txt" % letter for letter in "abcdt"]
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "fixtures", "official_catalogue.py")
+# A python3 earlier on PATH (pyenv, a virtual environment) may lack Debian's openpyxl the fixture needs.
+PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else "python3"
 
 
 def read(file):
@@ -99,6 +102,25 @@ class Launcher(unittest.TestCase):
             self.assertEqual(read(os.path.join(userdata, name)), b"", name)
         self.assertEqual(read(os.path.join(userdata, "testy.rav")), b"imported template")
         self.assertFalse(os.path.exists(os.path.join(self.work, "data", "QRV")), "the sample's folder untouched")
+
+    def test_installed_tool_imports_an_installation_the_launcher_starts(self):
+        subprocess.run([PYTHON, CATALOGUE, os.path.join(self.work, "catalogue")], check=True,
+                       stdout=subprocess.DEVNULL)
+        folder = os.path.join(self.work, "oficjalna")
+        done = subprocess.run([os.path.join(PREFIX, "bin", "kwerdal-bank"), "import",
+                               os.path.join(self.work, "catalogue", "katalog.xlsx"), folder, "--media",
+                               os.path.join(self.work, "catalogue", "media.zip")],
+                              capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("start it with kwerdal %s\n" % folder, done.stdout)
+        # The rest of the installation came from the installed sample, the report template among it.
+        self.assertEqual(read(os.path.join(folder, "obrazki_trelka", "logo.png")),
+                         read(os.path.join(SAMPLE, "obrazki_trelka", "logo.png")))
+        cwd, appdata = self.start(folder)
+        self.assertEqual(cwd, folder)
+        self.assertEqual(len(appdata), 1)
+        self.assertEqual(read(os.path.join(appdata[0], "QRV", "testy.rav")),
+                         read(os.path.join(SAMPLE, "userdata", "testy.rav")))
 
     def test_refuses_what_is_no_installation(self):
         empty = os.path.join(self.work, "empty")
