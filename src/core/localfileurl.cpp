@@ -11,3 +11,11 @@ QUrl localFileUrl(const QString &folder, const QString &relative)
 {
     return localFileUrl(QDir(folder).filePath(relative));
 }
+
+bool isLocalAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file"))
+        return url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+}

@@ -11,3 +11,7 @@ QUrl localFileUrl(const QString &path);
 
 // The same for a file given relative to a folder.
 QUrl localFileUrl(const QString &folder, const QString &relative);
+
+// Whether an address stays on this machine: a file here, or content a page already holds (data:,
+// blob:). A file address that names a host is a network share, and so is remote.
+bool isLocalAddress(const QUrl &url);

@@ -1,10 +1,17 @@
 #include "reference/referencebrowserpage.h"
 
 #include "core/localfileurl.h"
-#include "reference/localonlypage.h"
+#include "ui/webviews.h"
 
 #include <QVBoxLayout>
-#include <QWebEngineView>
+#include <QWidget>
+
+namespace {
+
+// The view inside a browser's place, told apart from the place's other children by its name.
+constexpr char kBrowserViewName[] = "view";
+
+} // namespace
 
 QUrl referencePageUrl(const QString &installation, const QString &file)
 {
@@ -24,13 +31,13 @@ QWidget *createBrowserPage(const char *pageName, const char *browserName)
     return page;
 }
 
-QWebEngineView *referenceBrowser(QWidget *page, const char *browserName)
+QWidget *referenceBrowser(QWidget *page, const char *browserName)
 {
     auto *holder = page->findChild<QWidget *>(QLatin1String(browserName));
-    if (auto *browser = holder->findChild<QWebEngineView *>())
+    if (auto *browser = holder->findChild<QWidget *>(QLatin1String(kBrowserViewName), Qt::FindDirectChildrenOnly))
         return browser;
-    auto *browser = new QWebEngineView(holder);
-    browser->setPage(new LocalOnlyPage(browser));
+    QWidget *browser = webViews().createLocalView(holder);
+    browser->setObjectName(QLatin1String(kBrowserViewName));
     holder->layout()->addWidget(browser);
     return browser;
 }

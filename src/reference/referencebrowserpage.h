@@ -3,7 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-class QWebEngineView;
 class QWidget;
 
 // The address of a reference page, a file of the media folder of the installation in the given
@@ -15,5 +14,6 @@ QUrl referencePageUrl(const QString &installation, const QString &file);
 // starts before a page must be drawn.
 QWidget *createBrowserPage(const char *pageName, const char *browserName);
 
-// The browser of the page, which opens local pages only; made in its place on the first call.
-QWebEngineView *referenceBrowser(QWidget *page, const char *browserName);
+// The browser of the page, which opens local pages only; made in its place on the first call, which
+// loads the web engine if no page has been drawn yet.
+QWidget *referenceBrowser(QWidget *page, const char *browserName);

@@ -4,12 +4,12 @@
 #include "ui/artwork.h"
 #include "ui/palette.h"
 #include "ui/uikit.h"
+#include "ui/webviews.h"
 #include "widgets/captionlabel.h"
 #include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QWebEngineView>
 
 namespace {
 
@@ -139,8 +139,8 @@ void ReferenceMenuPage::open(int number)
     // The browser pages may be built after this menu, so they are looked up only now. Nothing is
     // checked first: a missing file gets the browser's own not-found page.
     QWidget *page = m_browsers.*entry.browserPage;
-    QWebEngineView *browser = referenceBrowser(page, entry.browser);
-    browser->load(referencePageUrl(QDir::currentPath(), QLatin1String(entry.file)));
+    QWidget *browser = referenceBrowser(page, entry.browser);
+    webViews().load(browser, referencePageUrl(QDir::currentPath(), QLatin1String(entry.file)));
     m_context.showPage(page);
 }
 

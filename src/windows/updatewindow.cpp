@@ -5,6 +5,7 @@
 #include "ui/handlers.h"
 #include "ui/pagefetch.h"
 #include "ui/uikit.h"
+#include "ui/webviews.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -132,11 +132,12 @@ void UpdateWindow::drawPageOnce()
     // area shown and the document fetched. It shows that document, so the site is asked once.
     if (m_view || !isVisible() || !updatepanel->isVisibleTo(this) || !m_fetch->isFinished())
         return;
-    m_view = new QWebEngineView(UpdateWebBrowser);
+    WebViewFactory &views = webViews();
+    m_view = views.createView(UpdateWebBrowser);
     auto *layout = new QVBoxLayout(UpdateWebBrowser);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    m_view->setHtml(m_fetch->text(), m_fetch->finalUrl());
+    views.setHtml(m_view, m_fetch->text(), m_fetch->finalUrl());
 }
 
 void UpdateWindow::paintEvent(QPaintEvent *)

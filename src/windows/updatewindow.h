@@ -8,7 +8,6 @@
 class QKeyEvent;
 class QLabel;
 class QTimer;
-class QWebEngineView;
 class PageFetch;
 
 // The update window. It is created hidden at start-up and at once fetches the update page; what
@@ -48,7 +47,7 @@ private:
     void drawPageOnce();
 
     PageFetch *m_fetch = nullptr;
-    QWebEngineView *m_view = nullptr;
+    QWidget *m_view = nullptr;
     QString m_site;
     QPixmap m_background;
     QPixmap m_picture;

@@ -28,7 +28,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <functional>
 #include <memory>
@@ -152,7 +151,10 @@ void TestMainWindow::startUpState()
     // The browsers' places are all there, and no web view before a page has to be drawn.
     for (const char *name : {"WebBrowser1", "WebBrowser2", "WebBrowser3"})
         QVERIFY2(find<QWidget>(name), name);
-    QVERIFY(form().findChildren<QWebEngineView *>().isEmpty());
+    for (const char *name : {"WebBrowser1", "WebBrowser2", "WebBrowser3", "WebBrowser4"})
+        QVERIFY2(find<QWidget>(name)->findChildren<QWidget *>().isEmpty(), name);
+    // Nor is the web engine's code loaded, though the update probe has been sent.
+    QVERIFY(!webEngineLoaded());
 }
 
 void TestMainWindow::startPageLine_data()

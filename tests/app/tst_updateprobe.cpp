@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -71,8 +70,8 @@ void TestUpdateProbe::probe()
         QTest::qWait(1500);
         QVERIFY(!static_cast<QWidget *>(updateform())->isVisible());
         // Nothing was drawn, so neither check made a web view.
-        QVERIFY(!probe->findChild<QWebEngineView *>());
-        QVERIFY(!updateform()->findChild<QWebEngineView *>());
+        QVERIFY(probe->findChildren<QWidget *>().isEmpty());
+        QVERIFY(updateform()->UpdateWebBrowser->findChildren<QWidget *>().isEmpty());
     }
     destroyApplicationWindows();
 }

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
+#include "core/localfileurl.h"
 #include "guisupport.h"
 #include "httpsite.h"
 #include "localaddress.h"
-#include "reference/localonlypage.h"
 #include "reference/referencebrowserpage.h"
 #include "sandbox.h"
 #include "ui/artwork.h"
@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -304,7 +305,7 @@ void TestReferencePages::pageAddress()
         writeBytes(page, htmlWithTitle("<title>Strona</title>"));
     }
     const QUrl url = referencePageUrl(installation, QStringLiteral("zakazu.htm"));
-    QVERIFY(LocalOnlyPage::isLocalAddress(url));
+    QVERIFY(isLocalAddress(url));
     const QString why = notTheLocalFile(url, page);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     if (real)
@@ -351,12 +352,16 @@ void TestReferencePages::remoteAddressesNotReached()
     writeBytes(mediaPath(QStringLiteral("zakazu.htm")), redirectPage.replace("SITE", remote));
 
     // Made ahead of the first opening, so the spies see the first page's load.
-    QWebEngineView *view = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
+    auto *view = qobject_cast<QWebEngineView *>(referenceBrowser(form1()->TabSheet8, "WebBrowser1"));
+    QVERIFY(view);
     QCOMPARE(browser("WebBrowser1"), view);
-    auto *page = qobject_cast<LocalOnlyPage *>(view->page());
-    QVERIFY(page);
+    // The page class lives in the web view plugin, so it is known here by name and its signal by
+    // its signature.
+    QWebEnginePage *page = view->page();
+    QVERIFY(page->inherits("LocalOnlyPage"));
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-    QSignalSpy refused(page, &LocalOnlyPage::navigationRefused);
+    QSignalSpy refused(page, SIGNAL(navigationRefused(QUrl)));
+    QVERIFY(refused.isValid());
     auto wasRefused = [&](const char *path) {
         for (const QList<QVariant> &call : refused)
             if (call.at(0).toUrl() == QUrl(QString::fromLatin1(remote + path)))

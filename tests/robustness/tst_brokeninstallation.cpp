@@ -440,7 +440,7 @@ void TestBrokenInstallation::referencePage()
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 
     // Made ahead of the first opening, so the spy sees its load.
-    QWebEngineView *browser = referenceBrowser(form1()->TabSheet8, "WebBrowser1");
+    auto *browser = qobject_cast<QWebEngineView *>(referenceBrowser(form1()->TabSheet8, "WebBrowser1"));
     QVERIFY(browser);
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(runHandler(form1(), "AdvSmoothButton1Click"));

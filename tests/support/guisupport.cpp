@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
@@ -164,4 +165,12 @@ ExamRulesWindow *helpform()
 AnswerFeedbackWindow *msgform()
 {
     return testWindows() ? &testWindows()->answerFeedbackWindow() : nullptr;
+}
+
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("libQt6WebEngineCore");
 }

@@ -64,3 +64,7 @@ void invokeHandler(QObject *root, const char *handler);
 
 // Presses the button by object name found under root, as a learner's click does.
 void clickButton(QObject *root, const char *name);
+
+// Whether the web engine's library is loaded in this process: the program loads it only when a page
+// must first be drawn.
+bool webEngineLoaded();

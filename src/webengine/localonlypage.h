@@ -13,10 +13,6 @@ class LocalOnlyPage : public QWebEnginePage
 public:
     explicit LocalOnlyPage(QObject *parent = nullptr);
 
-    // A file on this machine, or content the page already holds (data:, blob:). A file URL that
-    // names a host is a network share, and so is remote.
-    static bool isLocalAddress(const QUrl &url);
-
 signals:
     // A navigation to a remote address was turned down; the page shown stays as it was.
     void navigationRefused(const QUrl &url);

@@ -1,4 +1,6 @@
-#include "reference/localonlypage.h"
+#include "webengine/localonlypage.h"
+
+#include "core/localfileurl.h"
 
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
@@ -15,7 +17,7 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        if (!LocalOnlyPage::isLocalAddress(info.requestUrl()))
+        if (!isLocalAddress(info.requestUrl()))
             info.block(true);
     }
 };
@@ -32,14 +34,6 @@ LocalOnlyPage::LocalOnlyPage(QObject *parent)
     // The pictures of a reference page lie beside it in the media folder.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-}
-
-bool LocalOnlyPage::isLocalAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("file"))
-        return url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-    return scheme == QLatin1String("data") || scheme == QLatin1String("blob");
 }
 
 bool LocalOnlyPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
