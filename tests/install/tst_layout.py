@@ -42,8 +42,8 @@ class Layout(unittest.TestCase):
 
     def test_only_what_a_learner_runs(self):
         self.assertEqual(sorted(os.listdir(path("bin"))), ["kwerdal", "kwerdal-bank"])
-        # The web engine plugin, when the build has one, sits beside the program.
-        self.assertEqual(set(os.listdir(path("lib", "kwerdal"))) - {"libkwerdal_webengine.so"}, {"kwerdal"})
+        # The program looks for its web view plugin beside itself first.
+        self.assertEqual(sorted(os.listdir(path("lib", "kwerdal"))), ["kwerdal", "libkwerdal_webengine.so"])
         for folder, _, files in os.walk(PREFIX):
             for name in files:
                 self.assertFalse(name.startswith(("tst_", "bench_", "fuzz_")), os.path.join(folder, name))
