@@ -39,29 +39,44 @@ web_engine_env() {
   fi
 }
 
-# The user data folder the program uses (src/core/userdata.cpp): $APPDATA/QRV, or QRV in the
-# user's data location when APPDATA is unset or empty. An empty variable must not count as set
-# here or there, or the two would part ways and every write of the program would fail.
-user_data_folder() {
-  if [ -n "${APPDATA:-}" ]; then
-    printf '%s\n' "$APPDATA/QRV"
-  else
-    printf '%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/QRV"
-  fi
+# A virtual screen of the given size (WIDTHxHEIGHT) on a free display: exports DISPLAY and sets
+# xvfb_pid for the caller to end.
+start_virtual_screen() {
+  local number=99
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+  done
+  export DISPLAY=":$number"
+  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
-# Points the program at the user data of the installation in the given folder (an absolute path
-# without symbolic links). Positions, repeat lists and statistics are kept as question numbers, which
-# name other questions in another bank: so every installation but the sample gets a folder of its
-# own, named after the installation's folder and a hash of its path, exported as APPDATA (the program
-# then uses $APPDATA/QRV). The sample installation keeps the folder user_data_folder gives.
-use_installation_user_data() {
-  local installation=$1 sample name hash
-  sample=$(cd "$KWERDAL_ROOT/content" && pwd -P)
-  [ "$installation" = "$sample" ] && return 0
-  name=$(basename "$installation")
-  hash=$(printf '%s' "$installation" | sha256sum | cut -c1-12)
-  export APPDATA="${XDG_DATA_HOME:-$HOME/.local/share}/kwerdal/installations/$name-$hash"
+# Waits up to the given seconds for the main window ("Kwerdal 2013 ..." its title) while the process
+# with the given id lives; returns non-zero when it never appears.
+wait_for_main_window() {
+  local pid=$1 tries=$(($2 * 10))
+  while [ "$tries" -gt 0 ]; do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Kwerdal 2013' && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# Clicks the point X Y of the main window's main panel, which the window centres
+# (src/ui/mainlayout.cpp: half the window less half the 1089x650 panel, rounded half to even as
+# Python rounds, and 35 pixels higher), and gives the program a second to answer.
+click_main_panel() {
+  local x y width height title
+  title=$(xwininfo -root -tree | grep -o '"Kwerdal 2013[^"]*"' | head -1 | tr -d '"')
+  read -r x y width height < <(xwininfo -name "$title" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {print x, y, w, h}')
+  xdotool mousemove "$(python3 -c "print($x + round($width / 2 - 1089 / 2) + $1)")" \
+    "$(python3 -c "print($y + round($height / 2 - 650 / 2) - 35 + $2)")" click 1
+  sleep 1
 }
 
 # Configures and builds into build/<name> with the given CMake options.

@@ -81,15 +81,21 @@ int measure(const QString &dir)
     return 0;
 }
 
+// The sample installation beside an installed tool (bin/../share/kwerdal/content), or an empty string when
+// the tool runs from a build tree.
+QString installedSample()
+{
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/kwerdal/content"));
+    return QFileInfo::exists(installed + QStringLiteral("/0wx.dll")) ? QDir::cleanPath(installed) : QString();
+}
+
 // The sample installation the rest of an imported one comes from: beside an installed program, else the
 // source tree the tool was built from.
 QString sampleInstallation()
 {
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/kwerdal/content"));
-    if (QFileInfo::exists(installed + QStringLiteral("/0wx.dll")))
-        return QDir::cleanPath(installed);
-    return QStringLiteral(KWERDAL_SAMPLE_INSTALLATION);
+    const QString installed = installedSample();
+    return installed.isEmpty() ? QStringLiteral(KWERDAL_SAMPLE_INSTALLATION) : installed;
 }
 
 // One line on the terminal that redraws itself; nothing when the output goes to a file.
@@ -150,8 +156,10 @@ int import(const QStringList &args)
     if (!out.open(stdout, QIODevice::WriteOnly))
         return 2;
     out.write(summaryText(report).toUtf8());
-    out.write(QStringLiteral("\nThe installation is in %1; start it with ./scripts/run %1\n")
-                  .arg(QFileInfo(options.out).absoluteFilePath())
+    // Installed, the launcher bin/kwerdal beside this tool starts it; in a checkout, scripts/run.
+    const QString start = installedSample().isEmpty() ? QStringLiteral("./scripts/run") : QStringLiteral("kwerdal");
+    out.write(QStringLiteral("\nThe installation is in %1; start it with %2 %1\n")
+                  .arg(QFileInfo(options.out).absoluteFilePath(), start)
                   .toUtf8());
     return 0;
 }
