@@ -9,7 +9,7 @@
 
 QString UserDataFolder()
 {
-    // An empty APPDATA counts as unset, as it does for scripts/run: an empty base would put the
+    // An empty APPDATA counts as unset, as it does for the launcher: an empty base would put the
     // folder at /QRV/, where nothing can be written.
     const QByteArray appData = qgetenv("APPDATA");
     QString base = appData.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

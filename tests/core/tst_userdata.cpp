@@ -36,7 +36,7 @@ void TestUserData::folder_data()
     QTest::addColumn<bool>("followsAppData"); // otherwise the user's data location
     QTest::newRow("APPDATA set") << true << false << true;
     QTest::newRow("APPDATA unset") << false << false << false;
-    // As scripts/run has it, so that both find the same folder.
+    // As the launcher (bin/kwerdal) has it, so that both find the same folder.
     QTest::newRow("APPDATA empty") << true << true << false;
 }
 
