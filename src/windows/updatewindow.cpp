@@ -7,10 +7,10 @@
 #include "ui/uikit.h"
 #include "ui/webviews.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,6 +47,11 @@ UpdateWindow::UpdateWindow(const QString &site, QWidget *parent)
     setFixedSize(713, 377);
     // An auxiliary window left open must not keep the program alive once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Escape closes the window. A shortcut rather than a key handler: once the learner has clicked
+    // into the page, the keys go to the web engine, which does not hand Escape back.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać..."), 21,
                        QRect(16, 24, 540, 60));
@@ -147,12 +152,4 @@ void UpdateWindow::paintEvent(QPaintEvent *)
         painter.drawPixmap(rect(), m_background);
     if (!m_picture.isNull())
         painter.drawPixmap(QRect(width() - 137 - 8, 8, 137, 135), m_picture);
-}
-
-void UpdateWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        hide();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QKeyEvent;
 class QLabel;
 class QTimer;
 class PageFetch;
@@ -39,8 +38,6 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Escape closes the window.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showVerdict(const QString &title);

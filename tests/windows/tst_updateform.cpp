@@ -40,6 +40,7 @@ private slots:
     void noServerMeansNoConnection();
     void upToDateWindowClosesItselfEachTime();
     void pageDrawnWhenFirstShown();
+    void escapeFromThePage();
 };
 
 void TestUpdateForm::judgeTitle_data()
@@ -272,6 +273,32 @@ void TestUpdateForm::pageDrawnWhenFirstShown()
     form.hide();
     form.show();
     QCOMPARE(holder->findChildren<QWebEngineView *>().size(), 1);
+}
+
+// Escape closes the window also when the keys go to its page, which hands back what it does not use.
+void TestUpdateForm::escapeFromThePage()
+{
+    Sandbox sandbox;
+    HttpSite site;
+    site.setPage(updatePath, htmlWithTitle("<title>21</title>"));
+    ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
+    UpdateWindow form(readStartupSettings().site);
+    auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    QTRY_COMPARE_WITH_TIMEOUT(label1->text(), QStringLiteral("Twoje wersja NIE jest aktualna."), 20000);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *view = form.findChild<QWebEngineView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("21"), 20000);
+    form.activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->focusProxy() && view->focusProxy()->hasFocus());
+    // Another key leaves the window open.
+    QTest::keyClick(view->focusProxy(), Qt::Key_Down);
+    QTest::qWait(200);
+    QVERIFY(form.isVisible());
+    QTest::keyClick(view->focusProxy(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 5000);
 }
 
 // The program's application object, so the windows get the faces the program gives them.
