@@ -35,15 +35,6 @@ namespace {
 // How long the program is left to settle before its memory is read, and after the page has loaded.
 constexpr int kSettleMs = 3000;
 
-void runEvents(int milliseconds)
-{
-    QElapsedTimer spent;
-    spent.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (spent.elapsed() < milliseconds);
-}
-
 void print(const QJsonObject &result)
 {
     std::puts(QJsonDocument(result).toJson(QJsonDocument::Compact).constData());

@@ -4,6 +4,15 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+void runEvents(int milliseconds)
+{
+    QElapsedTimer spent;
+    spent.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (spent.elapsed() < milliseconds);
+}
+
 bool PageLoad::run(const std::function<QWidget *()> &start, int limitMs)
 {
     PageLoad watch;

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// Runs the event loop for the given time: what the program does meanwhile, its timers and the web
+// engine's replies, goes on as it would.
+void runEvents(int milliseconds);
+
 // Waits for a web view of the plugin to finish loading. The benchmarks do not link the web engine
 // (that would load it at start-up, which is what they measure), so the view's signal is reached by
 // its signature.

@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,15 +35,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-void runEvents(int milliseconds)
-{
-    QElapsedTimer spent;
-    spent.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (spent.elapsed() < milliseconds);
-}
 
 bool hasHandler(const QObject *object, const char *name)
 {
