@@ -29,13 +29,11 @@ WebViewFactory &webViews()
 {
     // The loader is kept: unloading the web engine while views it made may live would pull the
     // code from under them.
-    static QPluginLoader *loader = nullptr;
+    static const QString file = pluginFile();
+    static auto *loader = new QPluginLoader(file);
     static WebViewFactory *factory = nullptr;
     if (factory)
         return *factory;
-    const QString file = pluginFile();
-    if (!loader)
-        loader = new QPluginLoader(file);
     QObject *instance = loader->instance();
     factory = qobject_cast<WebViewFactory *>(instance);
     if (!factory) {

@@ -26,6 +26,29 @@ static int updatePageRequests(const HttpSite &site)
 
 static const QString noConnection = QStringLiteral("Brak połączenia z serwerem, proszę spróbować później.");
 
+// Waits for the window's verdict on a site that publishes version 21, with no web view made for it,
+// then opens the window and waits until its view shows the fetched page. Null, with the test failed,
+// when any of that does not happen.
+static QWebEngineView *showOutdatedPage(UpdateWindow &form)
+{
+    auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    if (!QTest::qWaitFor([&] { return label1->text() == QStringLiteral("Twoje wersja NIE jest aktualna."); }, 20000)) {
+        QTest::qFail(qPrintable("the verdict is " + label1->text()), __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (form.findChild<QWebEngineView *>()) {
+        QTest::qFail("a web view before the window was opened", __FILE__, __LINE__);
+        return nullptr;
+    }
+    form.show();
+    auto *view = form.findChild<QWebEngineView *>();
+    if (!view || !QTest::qWaitFor([&] { return view->title() == QStringLiteral("21"); }, 20000)) {
+        QTest::qFail("the opened window does not show the fetched page", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return view;
+}
+
 class TestUpdateForm : public QObject
 {
     Q_OBJECT
@@ -257,16 +280,11 @@ void TestUpdateForm::pageDrawnWhenFirstShown()
     site.servePage(updatePath, htmlWithTitle("<title>21</title>"), "200 OK", true);
     ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
     UpdateWindow form(readStartupSettings().site);
-    auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
     auto *holder = form.findChild<QWidget *>(QStringLiteral("UpdateWebBrowser"));
-    QTRY_COMPARE_WITH_TIMEOUT(label1->text(), QStringLiteral("Twoje wersja NIE jest aktualna."), 20000);
-    QVERIFY(!form.findChild<QWebEngineView *>());
-
     // Opened, the window draws the page it fetched, filling the page area, and asks nobody again.
-    form.show();
-    auto *view = holder->findChild<QWebEngineView *>();
+    QWebEngineView *view = showOutdatedPage(form);
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("21"), 20000);
+    QCOMPARE(view->parentWidget(), holder);
     QCOMPARE(view->geometry(), holder->rect());
     QCOMPARE(updatePageRequests(site), 1);
     QCOMPARE(site.requests.count(QStringLiteral("/moved") + QString::fromLatin1(updatePath)), 1);
@@ -275,7 +293,8 @@ void TestUpdateForm::pageDrawnWhenFirstShown()
     QCOMPARE(holder->findChildren<QWebEngineView *>().size(), 1);
 }
 
-// Escape closes the window also when the keys go to its page, which hands back what it does not use.
+// Escape closes the window also when the learner has clicked into its page, whose web engine keeps
+// the keys it is given.
 void TestUpdateForm::escapeFromThePage()
 {
     Sandbox sandbox;
@@ -283,13 +302,9 @@ void TestUpdateForm::escapeFromThePage()
     site.setPage(updatePath, htmlWithTitle("<title>21</title>"));
     ScopedEnv setting("KWERDAL_SITE", site.address().toUtf8());
     UpdateWindow form(readStartupSettings().site);
-    auto *label1 = form.findChild<QLabel *>(QStringLiteral("Label1"));
-    QTRY_COMPARE_WITH_TIMEOUT(label1->text(), QStringLiteral("Twoje wersja NIE jest aktualna."), 20000);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *view = form.findChild<QWebEngineView *>();
+    QWebEngineView *view = showOutdatedPage(form);
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("21"), 20000);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     view->setFocus();
     QTRY_VERIFY(view->focusProxy() && view->focusProxy()->hasFocus());
